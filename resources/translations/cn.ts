@@ -40,7 +40,7 @@
     <message>
         <location line="+0"/>
         <source>is already running...</source>
-        <translation>已在运行...</translation>
+        <translation>已在运行。</translation>
     </message>
     <message>
         <location line="-20"/>
@@ -50,7 +50,7 @@
     <message>
         <location line="+1"/>
         <source>Please relaunch the software with administrator privileges</source>
-        <translation>请以管理员权限重新启动本软件</translation>
+        <translation>请以管理员权限重新启动本软件。</translation>
     </message>
 </context>
 <context>
@@ -383,7 +383,7 @@
         <location line="+11"/>
         <location filename="../../protocol/devicesettingdlg.cpp" line="-143"/>
         <source>t_calc_avg_time_hint</source>
-        <translation>设备存储读数的频率：间隔越短，保留的细节越多；间隔越长，设备可存储的夜数越多。</translation>
+        <translation>设备存储读数的频率：间隔越短，保留的细节越多；间隔越长，可存储的夜间记录越多。</translation>
     </message>
     <message>
         <location filename="../../protocol/devicesettingdlg.cpp" line="-138"/>
@@ -408,7 +408,7 @@
     <message>
         <location line="+57"/>
         <source>Press the key briefly to wake up the screen in standard mode when the device is at rest</source>
-        <translation>设备静止时，在标准模式下短按按键即可唤醒屏幕</translation>
+        <translation>设备静止时，在标准模式下短按按键即可唤醒屏幕。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -492,12 +492,12 @@
     <message>
         <location line="+11"/>
         <source>Low blood oxygen condition may have adverse effect on your health. The reminder is only for notification purpose, never use it for any medical condition</source>
-        <translation>低血氧可能对您的健康造成不良影响。该提醒仅作提示之用，切勿用于任何医疗用途</translation>
+        <translation>低血氧可能对您的健康造成不良影响。该提醒仅作提示之用，切勿用于任何医疗用途。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low blood oxygen condition may have adverse effect on your health. The vibration is only for notification purpose, never use it for any medical condition</source>
-        <translation>低血氧可能对您的健康造成不良影响。该振动仅作提示之用，切勿用于任何医疗用途</translation>
+        <translation>低血氧可能对您的健康造成不良影响。该振动仅作提示之用，切勿用于任何医疗用途。</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -601,17 +601,17 @@
     <message>
         <location filename="../../patient/unitentry.cpp" line="+128"/>
         <source>Please enter the correct birthday</source>
-        <translation>请输入正确的出生日期</translation>
+        <translation>请输入正确的出生日期。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct weight</source>
-        <translation>请输入正确的体重</translation>
+        <translation>请输入正确的体重。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct height</source>
-        <translation>请输入正确的身高</translation>
+        <translation>请输入正确的身高。</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@
     <message>
         <location line="-93"/>
         <source>Wrong account or password</source>
-        <translation>账号或密码错误</translation>
+        <translation>账号或密码错误。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -674,7 +674,7 @@
         <location line="-82"/>
         <location line="+40"/>
         <source>Please enter your email address</source>
-        <translation>请输入您的电子邮箱地址</translation>
+        <translation>请输入您的电子邮箱地址。</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -690,7 +690,7 @@
     <message>
         <location line="+0"/>
         <source>Please check your email</source>
-        <translation>请查收您的电子邮件</translation>
+        <translation>请查收您的电子邮件。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -808,7 +808,7 @@
     <message>
         <location line="+1"/>
         <source>To connect to your device using Quillet app on your phone, click the disconnect button!</source>
-        <translation>如需通过手机上的 Quillet 应用连接设备，请点击断开连接按钮！</translation>
+        <translation>如需通过手机上的 Quillet 应用连接设备，请先在此断开连接。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -977,12 +977,12 @@ Connect a recorder and press Download to bring its nights in.</source>
     <message>
         <location filename="../../app/mytreeviewmodel.cpp" line="+68"/>
         <source>MMM-yyyy</source>
-        <translation>MMM-yyyy</translation>
+        <translation>yyyy年M月</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>hh:mm-dd-MMM</source>
-        <translation>hh:mm-dd-MMM</translation>
+        <translation>M月d日 hh:mm</translation>
     </message>
 </context>
 <context>
@@ -1008,7 +1008,7 @@ Connect a recorder and press Download to bring its nights in.</source>
     <message>
         <location line="+2"/>
         <source>the stored night&apos;s missing file was put back</source>
-        <translation>已补回已保存夜间记录中缺失的文件</translation>
+        <translation>已补回该夜间记录缺失的文件</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1139,12 +1139,12 @@ Connect a recorder and press Download to bring its nights in.</source>
     <message>
         <location line="+37"/>
         <source>Drops over 3%:</source>
-        <translation>下降超过3%：</translation>
+        <translation>氧减超过3%：</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Drops over 4%:</source>
-        <translation>下降超过4%：</translation>
+        <translation>氧减超过4%：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1155,7 +1155,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <location line="+9"/>
         <location line="+1"/>
         <source>Drops per hour:</source>
-        <translation>每小时下降：</translation>
+        <translation>每小时氧减：</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -1343,7 +1343,7 @@ Connect a recorder and press Download to bring its nights in.</source>
     <message>
         <location line="+1"/>
         <source>Please relaunch the software with administrator privileges or reselect the directory</source>
-        <translation>请以管理员权限重新启动本软件，或重新选择目录</translation>
+        <translation>请以管理员权限重新启动本软件，或重新选择目录。</translation>
     </message>
     <message>
         <location filename="../../app/dialogs/setdatadirdlg.cpp" line="-9"/>
@@ -1546,7 +1546,7 @@ Connect a recorder and press Download to bring its nights in.</source>
     <message>
         <location line="-89"/>
         <source>The language setting is successful, please restart the software to take effect</source>
-        <translation>语言设置成功，请重新启动软件以使其生效</translation>
+        <translation>语言设置成功，请重新启动软件以使其生效。</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1573,17 +1573,17 @@ Connect a recorder and press Download to bring its nights in.</source>
     <message>
         <location filename="../../patient/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
-        <translation>请输入正确的出生日期</translation>
+        <translation>请输入正确的出生日期。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct weight</source>
-        <translation>请输入正确的体重</translation>
+        <translation>请输入正确的体重。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct height</source>
-        <translation>请输入正确的身高</translation>
+        <translation>请输入正确的身高。</translation>
     </message>
 </context>
 <context>
@@ -1634,7 +1634,7 @@ Connect a recorder and press Download to bring its nights in.</source>
     <message>
         <location line="+10"/>
         <source>Drops over 4%</source>
-        <translation>下降超过4%</translation>
+        <translation>氧减超过4%</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1649,7 +1649,7 @@ Connect a recorder and press Download to bring its nights in.</source>
     <message>
         <location line="+10"/>
         <source>Avg.PR</source>
-        <translation>平均PR</translation>
+        <translation>平均脉率</translation>
     </message>
     <message>
         <location filename="../../trend/trendwidget.cpp" line="+90"/>
@@ -1660,7 +1660,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <location line="+1"/>
         <source>Avg.PR</source>
         <comment>venrik</comment>
-        <translation>平均PR</translation>
+        <translation>平均脉率</translation>
     </message>
 </context>
 <context>
@@ -1701,22 +1701,22 @@ Connect a recorder and press Download to bring its nights in.</source>
     <message>
         <location line="+1"/>
         <source>PR Reminder</source>
-        <translation>PR提醒</translation>
+        <translation>脉率提醒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PR Reminder Switch</source>
-        <translation>PR提醒开关</translation>
+        <translation>脉率提醒开关</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low PR Threshold</source>
-        <translation>PR下限阈值</translation>
+        <translation>脉率下限阈值</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High PR Threshold</source>
-        <translation>PR上限阈值</translation>
+        <translation>脉率上限阈值</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -293,7 +293,7 @@
     <message>
         <location line="+9"/>
         <source>No Value Reminder Switch</source>
-        <translation>Hinweis ohne Messwert</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -762,7 +762,7 @@
     <message>
         <location line="+5"/>
         <source>tip_text</source>
-        <translation>Verbinden Sie das Gerät über sein USB-Kabel mit diesem Computer.</translation>
+        <translation>Verbinden Sie das Gerät über das USB-Kabel mit diesem Computer.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -808,7 +808,7 @@
     <message>
         <location line="+1"/>
         <source>To connect to your device using Quillet app on your phone, click the disconnect button!</source>
-        <translation>Um Ihr Gerät mit der Quillet-App auf Ihrem Smartphone zu verbinden, klicken Sie auf die Schaltfläche zum Trennen.</translation>
+        <translation>Um Ihr Gerät mit der Quillet-App auf Ihrem Smartphone zu verbinden, trennen Sie es zuerst hier.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1322,7 +1322,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
     <message>
         <location filename="../../app/dialogs/setdatadirdlg.ui" line="+14"/>
         <source>Setting</source>
-        <translation>Einstellung</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+21"/>

@@ -50,7 +50,7 @@
     <message>
         <location line="+1"/>
         <source>Please relaunch the software with administrator privileges</source>
-        <translation>Vuelva a iniciar el programa con privilegios de administrador</translation>
+        <translation>Vuelva a iniciar el programa con privilegios de administrador.</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@
     <message>
         <location line="+57"/>
         <source>Press the key briefly to wake up the screen in standard mode when the device is at rest</source>
-        <translation>En modo estándar, pulse brevemente el botón para activar la pantalla cuando el dispositivo esté en reposo</translation>
+        <translation>En modo estándar, pulse brevemente el botón para activar la pantalla cuando el dispositivo esté en reposo.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -492,12 +492,12 @@
     <message>
         <location line="+11"/>
         <source>Low blood oxygen condition may have adverse effect on your health. The reminder is only for notification purpose, never use it for any medical condition</source>
-        <translation>Un nivel bajo de oxígeno en sangre puede perjudicar su salud. El aviso solo tiene fines informativos; no lo utilice nunca con fines médicos</translation>
+        <translation>Un nivel bajo de oxígeno en sangre puede perjudicar su salud. El aviso solo tiene fines informativos; no lo utilice nunca con fines médicos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low blood oxygen condition may have adverse effect on your health. The vibration is only for notification purpose, never use it for any medical condition</source>
-        <translation>Un nivel bajo de oxígeno en sangre puede perjudicar su salud. La vibración solo tiene fines informativos; no la utilice nunca con fines médicos</translation>
+        <translation>Un nivel bajo de oxígeno en sangre puede perjudicar su salud. La vibración solo tiene fines informativos; no la utilice nunca con fines médicos.</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -601,17 +601,17 @@
     <message>
         <location filename="../../patient/unitentry.cpp" line="+128"/>
         <source>Please enter the correct birthday</source>
-        <translation>Introduzca una fecha de nacimiento correcta</translation>
+        <translation>Introduzca una fecha de nacimiento correcta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct weight</source>
-        <translation>Introduzca un peso correcto</translation>
+        <translation>Introduzca un peso correcto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct height</source>
-        <translation>Introduzca una altura correcta</translation>
+        <translation>Introduzca una altura correcta.</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <message>
         <location line="+6"/>
         <source>- Using Online Backup function can back up your mobile phone or computer&apos;s local measurement data to our cloud server to better ensure the security of your data.</source>
-        <translation>- Con la función Copia en línea puede hacer una copia de seguridad de los datos de medición guardados en su teléfono móvil o en su equipo en nuestro servidor en la nube, para proteger mejor sus datos.</translation>
+        <translation>- La función Copia en línea guarda una copia de las mediciones de su teléfono móvil o de su equipo en nuestro servidor en la nube, para que sus datos estén seguros.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -660,7 +660,7 @@
     <message>
         <location line="-93"/>
         <source>Wrong account or password</source>
-        <translation>Cuenta o contraseña incorrectas</translation>
+        <translation>Cuenta o contraseña incorrectas.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -674,7 +674,7 @@
         <location line="-82"/>
         <location line="+40"/>
         <source>Please enter your email address</source>
-        <translation>Introduzca su dirección de correo electrónico</translation>
+        <translation>Introduzca su dirección de correo electrónico.</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -690,7 +690,7 @@
     <message>
         <location line="+0"/>
         <source>Please check your email</source>
-        <translation>Revise su correo electrónico</translation>
+        <translation>Revise su correo electrónico.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -792,7 +792,7 @@
         <location filename="../../app/mainwindow.cpp" line="+2"/>
         <location line="+88"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
-        <translation>No hay ningún dispositivo conectado. Para descargar y configurar, conecte primero el dispositivo.</translation>
+        <translation>No hay ningún dispositivo conectado. Para descargar o configurar, conecte primero el dispositivo.</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -1343,7 +1343,7 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
     <message>
         <location line="+1"/>
         <source>Please relaunch the software with administrator privileges or reselect the directory</source>
-        <translation>Vuelva a iniciar el programa con privilegios de administrador o seleccione otra carpeta</translation>
+        <translation>Vuelva a iniciar el programa con privilegios de administrador o seleccione otra carpeta.</translation>
     </message>
     <message>
         <location filename="../../app/dialogs/setdatadirdlg.cpp" line="-9"/>
@@ -1546,7 +1546,7 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
     <message>
         <location line="-89"/>
         <source>The language setting is successful, please restart the software to take effect</source>
-        <translation>El idioma se ha cambiado. Reinicie el programa para aplicar el cambio</translation>
+        <translation>El idioma se ha cambiado. Reinicie el programa para aplicar el cambio.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1574,17 +1574,17 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
     <message>
         <location filename="../../patient/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
-        <translation>Introduzca una fecha de nacimiento correcta</translation>
+        <translation>Introduzca una fecha de nacimiento correcta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct weight</source>
-        <translation>Introduzca un peso correcto</translation>
+        <translation>Introduzca un peso correcto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct height</source>
-        <translation>Introduzca una altura correcta</translation>
+        <translation>Introduzca una altura correcta.</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
     <message>
         <location line="+0"/>
         <source>is already running...</source>
-        <translation>est déjà en cours d&apos;exécution...</translation>
+        <translation>est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <location line="-20"/>
@@ -50,7 +50,7 @@
     <message>
         <location line="+1"/>
         <source>Please relaunch the software with administrator privileges</source>
-        <translation>Veuillez relancer le logiciel avec les droits d&apos;administrateur</translation>
+        <translation>Veuillez relancer le logiciel avec les droits d&apos;administrateur.</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@
     <message>
         <location line="+57"/>
         <source>Press the key briefly to wake up the screen in standard mode when the device is at rest</source>
-        <translation>En mode standard, appuyez brièvement sur la touche pour réveiller l&apos;écran lorsque l&apos;appareil est au repos</translation>
+        <translation>En mode standard, appuyez brièvement sur la touche pour réveiller l&apos;écran lorsque l&apos;appareil est au repos.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -470,7 +470,7 @@
     <message>
         <location line="+8"/>
         <source>It will RESTORE default settings and ERASE all the data on your device.</source>
-        <translation>Cette opération RÉTABLIT les paramètres par défaut et EFFACE toutes les données de votre appareil.</translation>
+        <translation>Cette opération RÉTABLIT les réglages par défaut et EFFACE toutes les données de votre appareil.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -601,17 +601,17 @@
     <message>
         <location filename="../../patient/unitentry.cpp" line="+128"/>
         <source>Please enter the correct birthday</source>
-        <translation>Veuillez saisir une date de naissance valide</translation>
+        <translation>Veuillez saisir une date de naissance valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct weight</source>
-        <translation>Veuillez saisir un poids valide</translation>
+        <translation>Veuillez saisir un poids valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct height</source>
-        <translation>Veuillez saisir une taille valide</translation>
+        <translation>Veuillez saisir une taille valide.</translation>
     </message>
 </context>
 <context>
@@ -674,7 +674,7 @@
         <location line="-82"/>
         <location line="+40"/>
         <source>Please enter your email address</source>
-        <translation>Veuillez saisir votre adresse e-mail</translation>
+        <translation>Veuillez saisir votre adresse e-mail.</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -690,7 +690,7 @@
     <message>
         <location line="+0"/>
         <source>Please check your email</source>
-        <translation>Veuillez consulter votre messagerie</translation>
+        <translation>Veuillez consulter votre messagerie.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -808,7 +808,7 @@
     <message>
         <location line="+1"/>
         <source>To connect to your device using Quillet app on your phone, click the disconnect button!</source>
-        <translation>Pour connecter votre appareil à l&apos;application Quillet de votre téléphone, cliquez sur le bouton de déconnexion&#xa0;!</translation>
+        <translation>Pour connecter votre appareil à l&apos;application Quillet de votre téléphone, déconnectez-le d&apos;abord de cet ordinateur.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1098,7 +1098,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
     <message>
         <location filename="../../report/reporthelper.cpp" line="+156"/>
         <source>Oxygen Level Report</source>
-        <translation>Rapport d&apos;oxygène</translation>
+        <translation>Rapport d&apos;oxygénation</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1165,7 +1165,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
     <message>
         <location line="+6"/>
         <source>Start Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1252,7 +1252,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <location line="+4"/>
         <source>Oxygen Level:</source>
         <comment>venrik</comment>
-        <translation>Oxygène :</translation>
+        <translation>Oxygène&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1343,7 +1343,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
     <message>
         <location line="+1"/>
         <source>Please relaunch the software with administrator privileges or reselect the directory</source>
-        <translation>Veuillez relancer le logiciel avec les droits d&apos;administrateur ou choisir un autre dossier</translation>
+        <translation>Veuillez relancer le logiciel avec les droits d&apos;administrateur ou choisir un autre dossier.</translation>
     </message>
     <message>
         <location filename="../../app/dialogs/setdatadirdlg.cpp" line="-9"/>
@@ -1574,17 +1574,17 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
     <message>
         <location filename="../../patient/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
-        <translation>Veuillez saisir une date de naissance valide</translation>
+        <translation>Veuillez saisir une date de naissance valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct weight</source>
-        <translation>Veuillez saisir un poids valide</translation>
+        <translation>Veuillez saisir un poids valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct height</source>
-        <translation>Veuillez saisir une taille valide</translation>
+        <translation>Veuillez saisir une taille valide.</translation>
     </message>
 </context>
 <context>

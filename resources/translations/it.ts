@@ -50,7 +50,7 @@
     <message>
         <location line="+1"/>
         <source>Please relaunch the software with administrator privileges</source>
-        <translation>Riavviare il programma con privilegi di amministratore</translation>
+        <translation>Riavviare il programma con privilegi di amministratore.</translation>
     </message>
 </context>
 <context>
@@ -159,7 +159,7 @@
     <message>
         <location line="+2"/>
         <source>If you have any problems with our products, please contact us through the following email, and we will reply to you as soon as possible.</source>
-        <translation>In caso di problemi con i nostri prodotti, ci contatti all&apos;indirizzo e-mail seguente: Le risponderemo il prima possibile.</translation>
+        <translation>In caso di problemi con i nostri prodotti, è possibile contattarci all&apos;indirizzo e-mail indicato di seguito: risponderemo il prima possibile.</translation>
     </message>
     <message>
         <location filename="../../widgets/contact.cpp" line="+18"/>
@@ -303,7 +303,7 @@
     <message>
         <location line="+14"/>
         <source>Set how long the invalid value lasts before the Base Station starts to alarm.</source>
-        <translation>Imposta per quanto tempo deve persistere un valore non valido prima che la stazione base inizi a segnalarlo.</translation>
+        <translation>Per quanto tempo la lettura può restare non valida prima che la stazione base emetta un allarme.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -383,7 +383,7 @@
         <location line="+11"/>
         <location filename="../../protocol/devicesettingdlg.cpp" line="-143"/>
         <source>t_calc_avg_time_hint</source>
-        <translation>Frequenza con cui il dispositivo memorizza una lettura: un intervallo più breve conserva più dettagli, uno più lungo consente al dispositivo di contenere più notti.</translation>
+        <translation>Frequenza con cui il dispositivo memorizza una lettura: un intervallo più breve conserva più dettagli, uno più lungo lascia spazio a più notti.</translation>
     </message>
     <message>
         <location filename="../../protocol/devicesettingdlg.cpp" line="-138"/>
@@ -408,7 +408,7 @@
     <message>
         <location line="+57"/>
         <source>Press the key briefly to wake up the screen in standard mode when the device is at rest</source>
-        <translation>In modalità standard, premere brevemente il tasto per riattivare lo schermo quando il dispositivo è a riposo</translation>
+        <translation>In modalità standard, premere brevemente il tasto per riattivare lo schermo quando il dispositivo è a riposo.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -444,7 +444,7 @@
     <message>
         <location line="+0"/>
         <source>Save successed.</source>
-        <translation>Salvataggio riuscito.</translation>
+        <translation>Impostazioni salvate.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -601,17 +601,17 @@
     <message>
         <location filename="../../patient/unitentry.cpp" line="+128"/>
         <source>Please enter the correct birthday</source>
-        <translation>Inserire una data di nascita corretta</translation>
+        <translation>Inserire una data di nascita valida.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct weight</source>
-        <translation>Inserire un peso corretto</translation>
+        <translation>Inserire un peso valido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct height</source>
-        <translation>Inserire un&apos;altezza corretta</translation>
+        <translation>Inserire un&apos;altezza valida.</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@
     <message>
         <location line="+6"/>
         <source>- To use this function, please register and purchase services through Quillet app first.</source>
-        <translation>- Per utilizzare questa funzione, registrarsi e acquistare prima il servizio tramite l&apos;app Quillet.</translation>
+        <translation>- Per utilizzare questa funzione, occorre prima registrarsi e abbonarsi nell&apos;app Quillet.</translation>
     </message>
     <message>
         <location filename="../../cloud/ui/loginwidget.cpp" line="+50"/>
@@ -674,7 +674,7 @@
         <location line="-82"/>
         <location line="+40"/>
         <source>Please enter your email address</source>
-        <translation>Inserire l&apos;indirizzo e-mail</translation>
+        <translation>Inserire l&apos;indirizzo e-mail.</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -690,7 +690,7 @@
     <message>
         <location line="+0"/>
         <source>Please check your email</source>
-        <translation>Controllare la propria casella e-mail</translation>
+        <translation>Controllare la propria casella e-mail.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -792,7 +792,7 @@
         <location filename="../../app/mainwindow.cpp" line="+2"/>
         <location line="+88"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
-        <translation>Nessun dispositivo connesso. Per usare Scarica e Configura, collegare prima il dispositivo.</translation>
+        <translation>Nessun dispositivo connesso. Per scaricare o configurare, collegare prima il dispositivo.</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -1343,7 +1343,7 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
     <message>
         <location line="+1"/>
         <source>Please relaunch the software with administrator privileges or reselect the directory</source>
-        <translation>Riavviare il programma con privilegi di amministratore oppure selezionare di nuovo la cartella</translation>
+        <translation>Riavviare il programma con privilegi di amministratore oppure selezionare un&apos;altra cartella.</translation>
     </message>
     <message>
         <location filename="../../app/dialogs/setdatadirdlg.cpp" line="-9"/>
@@ -1551,7 +1551,7 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
     <message>
         <location line="+20"/>
         <source>Can not select subdirectory.</source>
-        <translation>Impossibile selezionare una sottocartella.</translation>
+        <translation>Impossibile selezionare una sottocartella dell&apos;attuale posizione dei dati.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1574,17 +1574,17 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
     <message>
         <location filename="../../patient/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
-        <translation>Inserire una data di nascita corretta</translation>
+        <translation>Inserire una data di nascita valida.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct weight</source>
-        <translation>Inserire un peso corretto</translation>
+        <translation>Inserire un peso valido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the correct height</source>
-        <translation>Inserire un&apos;altezza corretta</translation>
+        <translation>Inserire un&apos;altezza valida.</translation>
     </message>
 </context>
 <context>
