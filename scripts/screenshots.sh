@@ -17,7 +17,7 @@ for language in 0 1 2 3 4 5; do
     dir="$out/${names[$language]}"
     rm -rf "$dir"
     HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen \
-        "$build/tests/screenshots/nocturnix-screenshots" "$data" "$dir" "$language" 2>/dev/null
+        "$build/tests/app/screenshots/nocturnix-screenshots" "$data" "$dir" "$language" 2>/dev/null
     for pdf in "$dir"/report*.pdf; do
         pdftoppm -f 1 -l 1 -r 80 -png "$pdf" "${pdf%.pdf}-page"
     done

@@ -72,14 +72,3 @@ private slots:
     void dumpPlace();
 };
 
-class TestLogHelper : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void entryFormat();
-    void sizeAtStart_data();
-    void sizeAtStart();
-    void concurrentEntriesStayWhole();
-    void unopenableFileIsSilent();
-};

@@ -23,8 +23,6 @@ int main(int argc, char *argv[])
     run(rect);
     TestTranslation translation;
     run(translation);
-    TestLogHelper log;
-    run(log);
     TestSingleInstance instance;
     run(instance);
     TestCrashHandler crash;

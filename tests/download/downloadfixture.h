@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "../comm/commfixture.h"
+#include "../protocol/comm/commfixture.h"
 #include "recordingwriter.h"
 
 // A night as a recorder of the framing would hold it: old format on legacy

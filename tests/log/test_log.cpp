@@ -1,5 +1,3 @@
-#include "test_app.h"
-
 #include "loghelper.h"
 
 #include <QDateTime>
@@ -11,6 +9,18 @@
 
 #include <thread>
 #include <vector>
+
+class TestLogHelper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entryFormat();
+    void sizeAtStart_data();
+    void sizeAtStart();
+    void concurrentEntriesStayWhole();
+    void unopenableFileIsSilent();
+};
 
 namespace {
 QByteArray readAll(const QString &path)
@@ -123,3 +133,6 @@ void TestLogHelper::unopenableFileIsSilent()
     log.write("lost");
     QVERIFY(!QFile::exists(dir.filePath("missing/dir/Nocturnix.log")));
 }
+
+QTEST_GUILESS_MAIN(TestLogHelper)
+#include "test_log.moc"
