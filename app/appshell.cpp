@@ -3,9 +3,11 @@
 #include "appconfig.h"
 #include "commcontroller.h"
 #include "crashhandler.h"
+#include "loghelper.h"
 #include "mainwindow.h"
 #include "setdatadirdlg.h"
 #include "messagebox.h"
+#include "recorddatabase.h"
 #include "singleinstanceguard.h"
 
 #include <QApplication>
@@ -99,6 +101,10 @@ int AppShell::run(int &argc, char **argv)
     QCoreApplication::setApplicationName(QString::fromLatin1(applicationName));
     qRegisterMetaType<QVector<int>>("QVector<int>");
     installCrashHandler();
+    // The process-wide objects stay closed until here: the log file and the
+    // settings of this user, the database once its directory is known.
+    LogHelper::instance()->open(LogHelper::defaultPath());
+    AppConfig::instance().open(AppConfig::defaultPath());
 
     QTranslator translator;
     loadTranslation(translator);
@@ -118,6 +124,9 @@ int AppShell::run(int &argc, char **argv)
 
     QPointer<MainWindow> window;
     const auto openMainWindow = [&window] {
+        const QString dataDir = AppConfig::instance().dataDir();
+        if (!RecordDatabase::instance().openAt(dataDir))
+            LogHelper::instance()->write(QStringLiteral("[ERR] cannot open the record database in ") + dataDir);
         window = new MainWindow(new CommController);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

@@ -15,15 +15,21 @@ public:
     // Above this size the file is started afresh when the logger is created.
     static constexpr qint64 maxSizeAtStart = 0x500000;
 
-    explicit LogHelper(const QString &path, QObject *parent = nullptr);
+    // An empty path gives a closed logger that drops every entry.
+    explicit LogHelper(const QString &path = QString(), QObject *parent = nullptr);
     ~LogHelper() override;
 
-    // The process-wide logger on "Nocturnix.log" in the home directory.
+    // The process-wide logger. It writes nothing until the program opens it
+    // at an explicit path (the window: defaultPath()); a tool or test that
+    // never does leaves no file behind.
     static QSharedPointer<LogHelper> instance();
+    // "Nocturnix.log" in the home directory.
     static QString defaultPath();
 
-    bool isOpen() const { return m_opened; }
-    QString path() const { return m_file.fileName(); }
+    // Closes any file open so far; false when the new one cannot be opened.
+    bool open(const QString &path);
+    bool isOpen() const;
+    QString path() const;
 
     // Safe from any thread; each entry is written whole.
     void write(const QString &message);
@@ -31,5 +37,5 @@ public:
 private:
     QFile m_file;
     bool m_opened = false;
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
 };

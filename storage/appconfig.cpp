@@ -76,12 +76,23 @@ AppConfig &AppConfig::instance()
 {
     // Function-local static initialisation is thread-safe; the object is
     // leaked on purpose (see the header).
-    static AppConfig *const config = [] {
-        auto *created = new AppConfig(defaultPath());
-        created->load();
-        return created;
-    }();
+    static AppConfig *const config = new AppConfig(QString());
     return *config;
+}
+
+bool AppConfig::open(const QString &path)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_path = path;
+    }
+    return load();
+}
+
+QString AppConfig::path() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_path;
 }
 
 AppConfig::AppConfig(const QString &path)
@@ -138,11 +149,14 @@ QLocale::Language AppConfig::dateLocaleLanguageFor(int language)
 
 bool AppConfig::load()
 {
-    qCDebug(lcStorage) << "config file:" << m_path;
-    QSettings ini(m_path, QSettings::IniFormat);
+    const QString file = path();
+    if (file.isEmpty())
+        return false;
+    qCDebug(lcStorage) << "config file:" << file;
+    QSettings ini(file, QSettings::IniFormat);
     const bool readable = ini.status() == QSettings::NoError;
     if (!readable)
-        qCWarning(lcStorage) << "config file unreadable, using defaults:" << m_path << ini.status();
+        qCWarning(lcStorage) << "config file unreadable, using defaults:" << file << ini.status();
 
     Values values = defaults();
     values.maxSized = readBool(ini, QStringLiteral("isMaxSized"), values.maxSized);
@@ -193,13 +207,19 @@ void AppConfig::loadDefaultPatient(const QSettings &ini, const Values &values)
 bool AppConfig::save() const
 {
     Values values;
+    QString file;
     {
         QMutexLocker lock(&m_mutex);
         values = m_values;
+        file = m_path;
+    }
+    if (file.isEmpty()) {
+        qCWarning(lcStorage) << "config not saved: no file was opened";
+        return false;
     }
     const PatientInfo &patient = m_defaultPatient;
 
-    QSettings ini(m_path, QSettings::IniFormat);
+    QSettings ini(file, QSettings::IniFormat);
     ini.setValue(QStringLiteral("isMaxSized"), values.maxSized);
     ini.setValue(QStringLiteral("mainwindowSize"), values.mainWindowSize);
     ini.setValue(QStringLiteral("mainwindowPos"), values.mainWindowPos);
@@ -226,12 +246,12 @@ bool AppConfig::save() const
     ini.setValue(QStringLiteral("PrYRange"), values.prYRange);
     ini.sync();
     if (ini.status() != QSettings::NoError) {
-        qCWarning(lcStorage) << "config file not written:" << m_path << ini.status();
+        qCWarning(lcStorage) << "config file not written:" << file << ini.status();
         return false;
     }
     // The file holds the cloud password: readable by its owner only.
-    if (!QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        qCWarning(lcStorage) << "config file permissions not set:" << m_path;
+    if (!QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        qCWarning(lcStorage) << "config file permissions not set:" << file;
         return false;
     }
     return true;

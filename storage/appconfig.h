@@ -12,7 +12,8 @@
 class QSettings;
 
 // The user settings in "config.ini" in the per-user application-data
-// directory, loaded once on first use and written back as a whole by save().
+// directory, read when the program opens them and written back as a whole by
+// save().
 //
 // The plain values sit behind a mutex: the device thread stores the branch
 // code and the device and sync threads read the data directory while the GUI
@@ -23,8 +24,10 @@ class AppConfig
 public:
     enum Language { English = 0, Chinese = 1, German = 2, Italian = 3, Spanish = 4, French = 5 };
 
-    // Created and loaded by whichever thread asks first; never destroyed,
-    // so other process-wide objects may still read it while the process ends.
+    // Created by whichever thread asks first, with the defaults and no file:
+    // nothing is read or written until the program calls open(). Never
+    // destroyed, so other process-wide objects may still read it while the
+    // process ends.
     static AppConfig &instance();
 
     // Starts with the defaults of a fresh installation; nothing is read yet.
@@ -32,11 +35,14 @@ public:
     AppConfig(const AppConfig &) = delete;
     AppConfig &operator=(const AppConfig &) = delete;
 
-    QString path() const { return m_path; }
+    // Takes the file at path and loads it, as load() does.
+    bool open(const QString &path);
+    QString path() const;
     // Every key with its default; a missing file leaves the defaults and
     // counts as success, an unreadable or malformed one returns false.
     bool load();
-    // Every key from the current values, the default patient included.
+    // Every key from the current values, the default patient included;
+    // false without a file to write to.
     bool save() const;
 
     bool isMaxSized() const { return get(&Values::maxSized); }
@@ -147,7 +153,7 @@ private:
         m_values.*field = value;
     }
 
-    const QString m_path;
+    QString m_path;
     mutable QMutex m_mutex;
     Values m_values;
     PatientInfo m_defaultPatient;

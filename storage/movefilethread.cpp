@@ -103,11 +103,11 @@ bool MoveFileThread::moveTree(const QString &source, const QString &destination)
 void MoveFileThread::run()
 {
     // The database is closed first, so its file moves as a whole and nothing
-    // writes to it while it travels.
+    // writes to it while it travels. The receiver of moveFinish opens it
+    // again, at whichever place now holds it.
     RecordDatabase::instance().close();
     moveTree(m_source, m_destination);
     moveDatabase();
-    RecordDatabase::instance().open();
     emit moveFinish();
 }
 

@@ -7,7 +7,6 @@
 #include <QSqlRecord>
 #include <QTextStream>
 
-#include "appconfig.h"
 #include "datadirectory.h"
 #include "deviceinfo.h"
 #include "branchcodes.h"
@@ -20,21 +19,15 @@ using namespace RecordRows;
 
 RecordDatabase &RecordDatabase::instance()
 {
-    // Opened on first use, in the configured data directory.
+    // Closed until someone names its directory: a first touch must never
+    // create or upgrade a database the user did not ask for.
     static RecordDatabase database;
-    static const bool opened = database.open();
-    Q_UNUSED(opened);
     return database;
 }
 
 QString RecordDatabase::connectionName()
 {
     return QStringLiteral("OxvaneConnection");
-}
-
-bool RecordDatabase::open()
-{
-    return openAt(AppConfig::instance().dataDir());
 }
 
 bool RecordDatabase::openAt(const QString &dataDir)

@@ -20,7 +20,8 @@ using RecordMap = QMap<QString, QVector<CheckInfo>>;  // sn -> that recorder's r
 
 // The SQLite file "db_o2.db" in the data directory: recorders, record
 // summaries, patient details, completion entries and tombstones of deleted
-// recordings. One process-wide instance; safe from the GUI, device, sync and
+// recordings. One process-wide instance, closed until the program opens it
+// at an explicit data directory; safe from the GUI, device, sync and
 // data-move threads. Every statement runs under one mutex on one
 // connection, every value is bound; failures go to the debug output and
 // come back as false or an empty result.
@@ -29,9 +30,8 @@ class RecordDatabase
 public:
     static RecordDatabase &instance();
 
-    // Opens "db_o2.db" in the configured data directory, creating the
-    // directory and file if needed, upgrading the schema and repairing rows.
-    bool open();
+    // Opens "db_o2.db" in dataDir, creating the directory and file if
+    // needed, upgrading the schema and repairing rows.
     bool openAt(const QString &dataDir);
     void close();
     bool isOpen() const;

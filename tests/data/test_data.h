@@ -8,6 +8,7 @@ class TestParser : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void newFormatDecodesSamplesAndSummary();
     void kind4TakesTheRecordersSummary();
     void kind7TreatsZeroAsMissing();

@@ -15,6 +15,12 @@ namespace {
 const QString branch = QStringLiteral("2B010000");
 }
 
+void TestParser::initTestCase()
+{
+    // The parser reports damaged files in the application log.
+    QVERIFY(LogHelper::instance()->open(m_dir.filePath(QStringLiteral("Nocturnix.log"))));
+}
+
 QString TestParser::write(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);

@@ -535,8 +535,6 @@ void TestStorage::moveRelocatesDatabaseAndRecordings()
     QTemporaryDir target(base + "/nocturnix-move-XXXXXX");
     const QString destination = target.filePath("NEW");
 
-    // The thread reopens from the configured directory; point it there first.
-    AppConfig::instance().setDataDir(destination);
     MoveFileThread mover;
     mover.setSource(source);
     mover.setDestination(destination);
@@ -544,9 +542,10 @@ void TestStorage::moveRelocatesDatabaseAndRecordings()
     mover.start();
     QVERIFY(mover.wait(10000));
     QCOMPARE(finished.count(), 1);
+    // Closed while the files travel; whoever started the move reopens it.
+    QVERIFY(!db().isOpen());
 
-    QVERIFY(db().isOpen());
-    QCOMPARE(db().dataDir(), destination);
+    QVERIFY(db().openAt(destination));
     QCOMPARE(db().recordList("SN1"), QStringList({"20260301223000"}));
     QVERIFY(QFileInfo::exists(destination + "/SN1/20260301223000"));
     QVERIFY(!QFileInfo::exists(source + "/db_o2.db"));

@@ -13,8 +13,8 @@
 bool resetSettings(const QString &dataDir)
 {
     AppConfig &config = AppConfig::instance();
-    QFile::remove(config.path());
-    config.load();
+    QFile::remove(AppConfig::defaultPath());
+    config.open(AppConfig::defaultPath());
     config.setDataDir(dataDir);
     MessageBox::clearPreAnswers();
     MessageBox::takeAsked();

@@ -79,8 +79,8 @@ void TestEditDialog::init()
 {
     m_dir = new QTemporaryDir;
     AppConfig &config = AppConfig::instance();
-    QFile::remove(config.path());
-    config.load();
+    QFile::remove(AppConfig::defaultPath());
+    config.open(AppConfig::defaultPath());
     config.setDataDir(m_dir->path());
     QVERIFY(RecordDatabase::instance().openAt(m_dir->path()));
     MessageBox::clearPreAnswers();

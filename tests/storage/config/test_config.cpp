@@ -348,7 +348,7 @@ void TestConfig::saveFailureIsReported()
     QVERIFY(!config.save());
 }
 
-void TestConfig::instanceIsOneObjectFromAnyThread()
+void TestConfig::instanceIsPassiveAndOneObjectFromAnyThread()
 {
     QVERIFY(QDir().mkpath(AppConfig::appDataDir()));
     QFile file(AppConfig::defaultPath());
@@ -371,7 +371,13 @@ void TestConfig::instanceIsOneObjectFromAnyThread()
     AppConfig &config = AppConfig::instance();
     for (AppConfig *p : seen)
         QCOMPARE(p, &config);
-    QCOMPARE(config.path(), AppConfig::defaultPath());
-    QCOMPARE(config.language(), 3);
     QCOMPARE(config.defaultPatient().thread(), QCoreApplication::instance()->thread());
+    // Nothing is read, and nothing can be written, until it is opened.
+    QVERIFY(config.path().isEmpty());
+    QCOMPARE(config.language(), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^config not saved")));
+    QVERIFY(!config.save());
+
+    QVERIFY(config.open(AppConfig::defaultPath()));
+    QCOMPARE(config.language(), 3);
 }

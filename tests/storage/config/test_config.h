@@ -23,7 +23,7 @@ private slots:
     void wrongTypesReadAsNull_data();
     void wrongTypesReadAsNull();
     void saveFailureIsReported();
-    void instanceIsOneObjectFromAnyThread();
+    void instanceIsPassiveAndOneObjectFromAnyThread();
 
 private:
     QString writeIni(const QByteArray &lines);
