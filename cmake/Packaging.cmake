@@ -11,7 +11,7 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(NOCTURNIX_APP_ID "example.nocturnix.Nocturnix")
 # Release date of PROJECT_VERSION in the AppStream metadata; moves with it.
 set(NOCTURNIX_RELEASE_DATE "2026-01-15")
-set(NOCTURNIX_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the program, for the AppStream metadata")
+set(NOCTURNIX_LICENSE "MIT" CACHE STRING "SPDX licence of the program, for the AppStream metadata")
 # udev reads rules from /usr/lib/udev/rules.d and /usr/local/lib/udev/rules.d,
 # so this follows the prefix; never the multiarch library folder.
 set(NOCTURNIX_UDEV_RULES_DIR "lib/udev/rules.d" CACHE STRING "udev rules folder, relative to the prefix or absolute")
@@ -41,6 +41,10 @@ install(FILES ${packaging_dir}/70-nocturnix.rules
         DESTINATION ${NOCTURNIX_UDEV_RULES_DIR})
 install(FILES ${packaging_out}/nocturnix.1 ${packaging_out}/nocturnix-tool.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian keeps each package's licence as its copyright file.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/nocturnix
+        RENAME copyright)
 
 # PNGs are rendered from the SVG once and committed (packaging/icons), so the
 # build needs no SVG renderer.
