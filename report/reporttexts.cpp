@@ -19,6 +19,16 @@ QString split(int seconds, bool translated)
     return format(QT_TRANSLATE_NOOP("ReportHelper", "%1s")).arg(rest);
 }
 
+// Pulses above this the parser itself counts as invalid.
+constexpr int maxPulse = 300;
+
+QString statisticText(int value, int highest)
+{
+    if (value < 1 || value > highest)
+        return QStringLiteral("--");
+    return QString::number(value);
+}
+
 int dropCount(const OxiDataController &night, int percent)
 {
     return percent == 3 ? night.drops3 : night.drops4;
@@ -112,4 +122,14 @@ QString ReportTexts::o2ScoreText(const OxiDataController &night)
     if (night.o2Score == 255)
         return tr("O2 Score:") + QStringLiteral(" --");
     return QStringLiteral("%1 %2").arg(tr("O2 Score:"), QString::number(night.o2Score / 10.0, 'f', 1));
+}
+
+QString ReportTexts::spo2StatisticText(int percent)
+{
+    return statisticText(percent, 100);
+}
+
+QString ReportTexts::pulseStatisticText(int bpm)
+{
+    return statisticText(bpm, maxPulse);
 }

@@ -36,6 +36,13 @@ public:
     static QString below90Line(const OxiDataController &night);
     static QString o2ScoreText(const OxiDataController &night);
 
+    // A highest, average or lowest cell of the statistics table: "--" for a
+    // number no night can hold, such as the parser's unset extremes (-1,
+    // INT_MAX), its 0 for "none", a raw SpO2 byte above 100 or a pulse
+    // marker. The stored summary keeps the numbers; only the page hides them.
+    static QString spo2StatisticText(int percent);
+    static QString pulseStatisticText(int bpm);
+
 private:
     static bool isCapped(int drops3, int drops4, int percent);
     // Count per hour to one decimal; a lower bound (">") for a capped count.

@@ -157,15 +157,15 @@ void TextBlockPainter::paintStatistics(const QRectF &box)
             ? tr("Oxygen Level:", "venrik")
             : tr("SpO2:");
         drawCell(cell(row, 0), label, Qt::AlignLeft | Qt::AlignVCenter);
-        drawCell(cell(row, 1), QString::number(m_night.spo2Max));
-        drawCell(cell(row, 2), QString::number(m_night.spo2Avg));
-        drawCell(cell(row, 3), QString::number(m_night.spo2Min));
+        drawCell(cell(row, 1), ReportTexts::spo2StatisticText(m_night.spo2Max));
+        drawCell(cell(row, 2), ReportTexts::spo2StatisticText(m_night.spo2Avg));
+        drawCell(cell(row, 3), ReportTexts::spo2StatisticText(m_night.spo2Min));
         ++row;
     }
     drawCell(cell(row, 0), tr("Pulse Rate:"), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
-    drawCell(cell(row, 1), QString::number(m_night.pulseMax));
-    drawCell(cell(row, 2), QString::number(m_night.pulseAvg));
-    drawCell(cell(row, 3), QString::number(m_night.pulseMin));
+    drawCell(cell(row, 1), ReportTexts::pulseStatisticText(m_night.pulseMax));
+    drawCell(cell(row, 2), ReportTexts::pulseStatisticText(m_night.pulseAvg));
+    drawCell(cell(row, 3), ReportTexts::pulseStatisticText(m_night.pulseMin));
 }
 
 void TextBlockPainter::paintBandTable(const QRectF &box, const QString (&header)[3], const QString (&rows)[3],

@@ -82,6 +82,45 @@ void TestReportOutput::firstPageVariants()
         QVERIFY2(!text.contains(s), qPrintable(s + " unexpected in\n" + text));
 }
 
+void TestReportOutput::statisticsShowOnlyPossibleReadings_data()
+{
+    QTest::addColumn<QByteArray>("recording");
+    QTest::addColumn<QString>("branch");
+    QTest::addColumn<QString>("spo2Row");
+    QTest::addColumn<QString>("pulseRow");
+    const auto newNight = [](const QVector<RawSample> &samples) {
+        return RecordingWriter::newFormat().start(ReportFixture::evening()).samples(samples);
+    };
+    QTest::newRow("plain night") << newNight({{97, 61}, {94, 70}, {95, 64}}).bytes() << "2B010000"
+                                 << "SpO2: 97 95 94" << "Pulse Rate: 70 65 61";
+    QTest::newRow("no valid pulse") << newNight({{97, 0xFF}, {95, 0xFF}}).bytes() << "2B010000"
+                                    << "SpO2: 97 96 95" << "Pulse Rate: -- -- --";
+    QTest::newRow("no valid SpO2") << newNight({{0xFF, 60}, {0xFF, 62}}).bytes() << "2B010000"
+                                   << "SpO2: -- -- --" << "Pulse Rate: 62 61 60";
+    QTest::newRow("raw SpO2 above 100") << newNight({{254, 60}, {93, 60}}).kind(4).summary(94, 93, 0, 0, 0, 90, 60).bytes()
+                                        << "2B010000" << "SpO2: -- 94 93" << "Pulse Rate: 60 60 60";
+    QTest::newRow("three-byte recorder's 0xFF markers")
+        << RecordingWriter::oldFormat().threeByte().start(ReportFixture::evening()).summary(0xFF, 0xFF, 0, 0, 0, 0xFF, 0)
+               .samples({{0xFF, 0xFF}, {0xFF, 0xFF}}).bytes()
+        << "22010100" << "SpO2: -- -- --" << "Pulse Rate: -- -- --";
+}
+
+void TestReportOutput::statisticsShowOnlyPossibleReadings()
+{
+    QFETCH(QByteArray, recording);
+    QFETCH(QString, branch);
+    QSharedPointer<OxiDataController> night(new OxiDataController);
+    QVERIFY(night->parseBytes(recording, branch, QStringLiteral("statistics")));
+    const QString pdf = m_dir.filePath(QStringLiteral("statistics-%1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY(ReportPdf::writeFile(ReportFixture::input(night, branch), pdf));
+    const QString text = pdfText(pdf, 1).simplified();
+    QVERIFY2(text.contains("Highest Average Lowest"), qPrintable(text));
+    QFETCH(QString, spo2Row);
+    QFETCH(QString, pulseRow);
+    QVERIFY2(text.contains(spo2Row), qPrintable(spo2Row + " missing in\n" + text));
+    QVERIFY2(text.contains(pulseRow), qPrintable(pulseRow + " missing in\n" + text));
+}
+
 void TestReportOutput::chartPagesCarryThreeHours()
 {
     const QString pdf = m_dir.filePath("seven.pdf");

@@ -11,6 +11,8 @@ private slots:
     void initTestCase();
     void firstPageVariants_data();
     void firstPageVariants();
+    void statisticsShowOnlyPossibleReadings_data();
+    void statisticsShowOnlyPossibleReadings();
     void chartPagesCarryThreeHours();
     void toolUsesTheRecordingsPatient();
     void printsOnlyTheChosenRange_data();
