@@ -141,6 +141,7 @@ void OxiDataController::reset(const QString &code)
     points.clear();
     duration = validSpo2Time = validPulseTime = 0;
     samplingRate = 0;
+    interval = 0;
     startDate = QDate();
     startTime = QTime();
     startDateTime = QDateTime();
@@ -200,6 +201,7 @@ bool OxiDataController::parseOld(const QByteArray &bytes, const QString &source)
     }
 
     samplingRate = oldSamplingRate(h[oldVersion], branchCode);
+    interval = qRound(1.0f / samplingRate);
     startDate = QDate(readU16(bytes, oldYear), h[oldMonth], h[oldDay]);
     startTime = QTime(h[oldHour], h[oldMinute], h[oldSecond]);
     startDateTime = QDateTime(startDate, startTime);
@@ -308,7 +310,7 @@ bool OxiDataController::parseNew(const QByteArray &bytes, const QString &source)
         return false;
     }
 
-    const int interval = trailer[trailerInterval];
+    interval = trailer[trailerInterval];
     if (interval == 0) {
         // Rate and drop analysis would divide by it.
         appLog(QStringLiteral("(%1)(%2) sampling interval err, %3").arg(source, branchCode).arg(interval));

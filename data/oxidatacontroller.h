@@ -38,6 +38,10 @@ public:
     int validSpo2Time = 0;     // seconds
     int validPulseTime = 0;    // seconds
     float samplingRate = 0;    // points per second
+    // Seconds between samples as the file declares them; times built from
+    // it stay exact where the float rate would drift. 0 when the rate is
+    // not a whole number of seconds per point.
+    int interval = 0;
     QDate startDate;
     QTime startTime;
     QDateTime startDateTime;

@@ -25,15 +25,23 @@ QString CsvExport::headerLine(const QString &branchCode)
     return QStringLiteral("Time,SpO2(%),Pulse Rate(bpm),Motion,SpO2 Reminder,PR Reminder,\n");
 }
 
+QDateTime CsvExport::sampleTime(const QDateTime &start, int index) const
+{
+    // Whole seconds from the file's own interval: the float rate of a 255-s
+    // interval is a hair too fast and would put times a second early.
+    if (m_night.interval > 0)
+        return start.addSecs(qint64(index) * m_night.interval);
+    // Otherwise each time from the sample's own offset: a step rounded once
+    // to whole milliseconds would let the times drift by seconds over a night.
+    return start.addMSecs(std::llround(index * 1000.0 / double(m_night.samplingRate)));
+}
+
 QString CsvExport::sampleLine(int index) const
 {
     static const QLocale english(QLocale::English);
     const OxiPoint &p = m_night.points.at(index);
-    // Each time from the sample's own offset: a step rounded once to whole
-    // milliseconds would let the times drift by seconds over a night.
-    const qint64 offset = std::llround(index * 1000.0 / double(m_night.samplingRate));
     const QDateTime start(m_night.startDate, m_night.startTime, Qt::LocalTime);
-    QString line = english.toString(start.addMSecs(offset), QStringLiteral("\"hh:mm:ssAP MMM d, yyyy\","));
+    QString line = english.toString(sampleTime(start, index), QStringLiteral("\"hh:mm:ssAP MMM d, yyyy\","));
     const int spo2Reminder = p.isSpo2ReminderOn() ? 1 : 0;
     const int pulseReminder = p.isPulseReminderOn() ? 1 : 0;
     if (m_pulseOnly)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 class OxiDataController;
@@ -23,6 +24,8 @@ public:
     bool writeTo(const QString &path, QString *error = nullptr) const;
 
 private:
+    QDateTime sampleTime(const QDateTime &start, int index) const;
+
     const OxiDataController &m_night;
     QString m_branchCode;
     bool m_pulseOnly;

@@ -100,6 +100,30 @@ void TestCsvExport::sampleLines()
     QTEST(out.value(1), "line");
 }
 
+void TestCsvExport::timesFollowTheDeclaredInterval_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::newRow("1 s") << 1;
+    QTest::newRow("4 s") << 4;
+    QTest::newRow("255 s, whose float rate runs fast") << 255;
+}
+
+void TestCsvExport::timesFollowTheDeclaredInterval()
+{
+    QFETCH(int, interval);
+    const QDateTime start = ReportFixture::evening();
+    const QByteArray bytes = RecordingWriter::newFormat().interval(interval).start(start)
+                                 .spo2(QVector<int>(400, 95)).bytes();
+    QSharedPointer<OxiDataController> night(new OxiDataController);
+    QVERIFY(night->parseBytes(bytes, "2B010000", "csv"));
+    const QStringList out = lines(night, "2B010000");
+    static const QLocale english(QLocale::English);
+    for (int i = 0; i < 400; ++i) {
+        const QString time = english.toString(start.addSecs(qint64(i) * interval), "\"hh:mm:ssAP MMM d, yyyy\"");
+        QVERIFY2(out.value(i + 1).startsWith(time), qPrintable(QString::number(i) + ": " + out.value(i + 1)));
+    }
+}
+
 void TestCsvExport::timesDoNotDriftAtOddRates()
 {
     // 0.3 samples/s is 3333.3 ms apart: after ten samples the times must

@@ -13,6 +13,8 @@ private slots:
     void headerPerBranchGroup();
     void sampleLines_data();
     void sampleLines();
+    void timesFollowTheDeclaredInterval_data();
+    void timesFollowTheDeclaredInterval();
     void timesDoNotDriftAtOddRates();
     void refusesUnusableRate();
     void unwritableTargetLeavesNothing();
