@@ -63,6 +63,10 @@ inline quint32 readU32(const QByteArray &bytes, int at)
     return quint32(b[0]) | (quint32(b[1]) << 8) | (quint32(b[2]) << 16) | (quint32(b[3]) << 24);
 }
 
+// The branch codes below are the only ones kept outside BranchCodes: this
+// library sits below protocol and may not include it, and the codes belong
+// to the file layout rather than to a model group.
+
 // The one old-format recorder that stores three-byte samples.
 inline bool isThreeByteOldFormat(const QString &branchCode)
 {

@@ -76,6 +76,16 @@ QString familyModelName(int p, const QString &s)
     return {};
 }
 
+bool numberIsOneOf(const QString &code, std::initializer_list<long long> numbers)
+{
+    const long long n = wholeNumber(code);
+    for (long long m : numbers) {
+        if (n == m)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString modelName(const QString &code)
@@ -186,6 +196,103 @@ ReportBrand reportBrand(const QString &code)
     if (isSonvik(code))
         return ReportBrand::Sonvik;
     return ReportBrand::None;
+}
+
+long long wholeNumber(const QString &code)
+{
+    // Hexadecimal letters, signs or spaces make no model number.
+    for (QChar c : code) {
+        if (!c.isDigit())
+            return 0;
+    }
+    bool ok = false;
+    const long long n = code.toLongLong(&ok, 10);
+    return ok ? n : 0;
+}
+
+bool editsConfigBlockA(const QString &code)
+{
+    return isOneOf(code, {"2D010001", "2D010002"});
+}
+
+bool hasScreenKeySettings(const QString &code)
+{
+    return isOneOf(code, {"2B010000", "2B010100", "2B010102", "2B010002"});
+}
+
+bool hasNoEditableSettings(const QString &code)
+{
+    return isOneOf(code, {"2B010105", "22010100", "24010001"});
+}
+
+bool hasRingSettings(const QString &code)
+{
+    return numberIsOneOf(code, {24010000, 24010002, 24010003, 24010004, 24010008, 50010000, 50010001});
+}
+
+bool hasMotorTableVolume(const QString &code)
+{
+    return isKidsMotorTable(code) || numberIsOneOf(code, {28010000});
+}
+
+bool isKidsMotorTable(const QString &code)
+{
+    return numberIsOneOf(code, {26010000, 26010003});
+}
+
+bool hasVolumeSettings(const QString &code)
+{
+    return numberIsOneOf(code, {27010000, 27030000});
+}
+
+bool isBabyWithReminders(const QString &code)
+{
+    return numberIsOneOf(code, {27010003, 27040000});
+}
+
+bool isPulseOnlyBaby(const QString &code)
+{
+    return numberIsOneOf(code, {27010005, 27010006, 27030001, 27040001});
+}
+
+bool hasNoReminder(const QString &code)
+{
+    return numberIsOneOf(code, {23030000, 21010002});
+}
+
+bool hasEvenSpO2Threshold(const QString &code)
+{
+    return code == QLatin1String("27010002");
+}
+
+QString settingsPicture(const QString &code)
+{
+    if (editsConfigBlockA(code))
+        return QStringLiteral(":/images/tarnels.png");
+    if (usesConfigBlockB(code))
+        return QStringLiteral(":/TR502nd");
+    if (code == QLatin1String("22010100"))
+        return QStringLiteral("://images/pelsin_o2_ultra.png");
+    const int p = prefixNumber(code).value_or(0);
+    if (hasScreenKeySettings(code) || p == 2101)
+        return QStringLiteral(":/PelsinO2");
+    if (p == 2107)
+        return QStringLiteral(":/Dorvik");
+    if (p >= 2301 && p <= 2303)
+        return QStringLiteral(":/Somrel");
+    if (p == 2401 || p == 5001)
+        return QStringLiteral(":/Tarnel");
+    if (p == 2501)
+        return QStringLiteral(":/Wenlo");
+    if (p == 2601)
+        return QStringLiteral(":/Kivra");
+    if (p == 2701 || p == 2703 || p == 2704)
+        return QStringLiteral(":/Bebrin");
+    if (p == 2801)
+        return QStringLiteral(":/Travin");
+    if (p == 2901)
+        return QStringLiteral(":/Fenmo");
+    return {};
 }
 
 int cloudDeviceType(const QString &code)

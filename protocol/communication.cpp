@@ -5,6 +5,7 @@
 
 #include "branchcodes.h"
 #include "commpkg.h"
+#include "configblocks.h"
 #include "hidaccess.h"
 #include "hidbase.h"
 #include "hidch9326.h"

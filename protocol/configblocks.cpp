@@ -1,5 +1,9 @@
 #include "configblocks.h"
 
+#include <QtGlobal>
+
+#include "settingschoices.h"
+
 namespace {
 
 int byteAt(const QByteArray &block, int index)
@@ -47,6 +51,44 @@ QVector<ParamChange> BlockASettings::changes(const BlockASettings &was, const Bl
     return out;
 }
 
+SettingsControls BlockASettings::toControls() const
+{
+    SettingsControls c;
+    // A strength byte of 0 (or below 20) still shows the weakest step.
+    c.intensityIndex = qBound(0, intensity / 20 - 1, SettingsControls::intensityLevels - 1);
+    c.spo2On = spo2On;
+    c.spo2Threshold = spo2Threshold;
+    c.pulseOn = pulseOn;
+    c.pulseHigh = pulseHigh;
+    c.pulseLow = pulseLow;
+    c.screenModeIndex = screenMode == 0 ? 0 : screenMode == 2 ? 1 : -1;
+    c.brightnessIndex = brightness < SettingsControls::brightnessLevels ? brightness : -1;
+    const QVector<SettingsChoice> times = SettingsChoices::averagingTime();
+    c.averagingTime = SettingsChoices::contains(times, averagingTime) ? averagingTime : times.first().value;
+    return c;
+}
+
+BlockASettings BlockASettings::withControls(const SettingsControls &c) const
+{
+    BlockASettings a = *this;
+    if (c.intensityIndex)
+        a.intensity = (*c.intensityIndex + 1) * 20;
+    if (c.spo2On)
+        a.spo2On = *c.spo2On;
+    a.spo2Threshold = c.spo2Threshold.value_or(a.spo2Threshold);
+    if (c.pulseOn)
+        a.pulseOn = *c.pulseOn;
+    a.pulseHigh = c.pulseHigh.value_or(a.pulseHigh);
+    a.pulseLow = c.pulseLow.value_or(a.pulseLow);
+    if (c.screenModeIndex && *c.screenModeIndex >= 0)
+        a.screenMode = *c.screenModeIndex == 1 ? 2 : 0;
+    if (c.brightnessIndex && *c.brightnessIndex >= 0)
+        a.brightness = *c.brightnessIndex;
+    // No selection reads as 0.
+    a.averagingTime = c.averagingTime.value_or(0);
+    return a;
+}
+
 BlockBSettings BlockBSettings::fromBlock(const QByteArray &block)
 {
     BlockBSettings s;
@@ -57,6 +99,27 @@ BlockBSettings BlockBSettings::fromBlock(const QByteArray &block)
     return s;
 }
 
+SettingsControls BlockBSettings::toControls() const
+{
+    SettingsControls c;
+    c.reminderOn = reminderOn;
+    c.spo2Threshold = spo2Threshold;
+    c.pulseHigh = pulseHigh;
+    c.pulseLow = pulseLow;
+    return c;
+}
+
+BlockBSettings BlockBSettings::withControls(const SettingsControls &c) const
+{
+    BlockBSettings b = *this;
+    if (c.reminderOn)
+        b.reminderOn = *c.reminderOn;
+    b.spo2Threshold = c.spo2Threshold.value_or(b.spo2Threshold);
+    b.pulseHigh = c.pulseHigh.value_or(b.pulseHigh);
+    b.pulseLow = c.pulseLow.value_or(b.pulseLow);
+    return b;
+}
+
 QVector<ParamChange> BlockBSettings::changes(const BlockBSettings &was, const BlockBSettings &now)
 {
     QVector<ParamChange> out;
@@ -65,4 +128,11 @@ QVector<ParamChange> BlockBSettings::changes(const BlockBSettings &was, const Bl
     addIfChanged(out, 2, was.pulseHigh, now.pulseHigh);
     addIfChanged(out, 3, was.pulseLow, now.pulseLow);
     return out;
+}
+
+QByteArray ConfigBlock::blockB(const QByteArray &payload)
+{
+    if (payload.size() < minReplyB)
+        return QByteArray(sizeB, '\0');
+    return payload.left(9) + payload.mid(17, 1);
 }

@@ -4,6 +4,18 @@
 #include <QPair>
 #include <QVector>
 
+#include "settingscontrols.h"
+
+// Settings blocks of current recorders, read with command 0x00.
+namespace ConfigBlock {
+constexpr int sizeA = 12;
+constexpr int minReplyA = 40;
+constexpr int sizeB = 10;
+constexpr int minReplyB = 26;
+// Block B: payload bytes 0..8 and 17.
+QByteArray blockB(const QByteArray &payload);
+} // namespace ConfigBlock
+
 // One set-parameter command: type and the value written as its first byte.
 using ParamChange = QPair<int, int>;
 
@@ -21,6 +33,11 @@ struct BlockASettings
     int averagingTime = 0;  // seconds, 1 or 4
 
     static BlockASettings fromBlock(const QByteArray &block);
+    // What the dialog's controls show for these settings.
+    SettingsControls toControls() const;
+    // These settings with what the controls hold; a control without a
+    // value or selection keeps the setting as it is.
+    BlockASettings withControls(const SettingsControls &c) const;
     // The commands that turn `was` into `now`, in the order the recorder takes them.
     static QVector<ParamChange> changes(const BlockASettings &was, const BlockASettings &now);
 };
@@ -34,5 +51,7 @@ struct BlockBSettings
     int pulseLow = 0;
 
     static BlockBSettings fromBlock(const QByteArray &block);
+    SettingsControls toControls() const;
+    BlockBSettings withControls(const SettingsControls &c) const;
     static QVector<ParamChange> changes(const BlockBSettings &was, const BlockBSettings &now);
 };

@@ -40,10 +40,3 @@ bool DeviceParameters::parse(const QString &jsonText)
     m_values[textIndex] = jsonText;
     return true;
 }
-
-QByteArray ConfigBlock::blockB(const QByteArray &payload)
-{
-    if (payload.size() < minReplyB)
-        return QByteArray(sizeB, '\0');
-    return payload.left(9) + payload.mid(17, 1);
-}

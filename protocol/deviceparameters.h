@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +10,9 @@ class DeviceParameters
 public:
     static constexpr int count = 14;
     static constexpr int textIndex = 9;
+    // Positions in the record, named after their JSON keys.
+    enum Field { CurOxiThr = 0, OxiSwitch, CurMotor, LightingMode, HRSwitch, HRLowThr, HRHighThr, LightStr,
+                 CurBuzzer, MtSW = 10, MtThr, IvSW, IvThr };
 
     DeviceParameters();
 
@@ -24,13 +26,3 @@ public:
 private:
     QStringList m_values;
 };
-
-// Settings blocks of current recorders, read with command 0x00.
-namespace ConfigBlock {
-constexpr int sizeA = 12;
-constexpr int minReplyA = 40;
-constexpr int sizeB = 10;
-constexpr int minReplyB = 26;
-// Block B: payload bytes 0..8 and 17.
-QByteArray blockB(const QByteArray &payload);
-} // namespace ConfigBlock

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Which controls a recorder's settings dialog shows and how it encodes
-// them, decided by branch code.
+// The family of settings rules a recorder follows, decided by branch code:
+// which controls the settings dialog shows and how it encodes them.
 enum class SettingsGroup {
     BlockA,
     BlockB,
@@ -20,10 +20,4 @@ enum class SettingsGroup {
 namespace SettingsGroups {
 SettingsGroup groupOf(const QString &branchCode);
 bool isLegacy(SettingsGroup group);
-// The whole code read as a decimal number; 0 when it is not one.
-long long codeNumber(const QString &branchCode);
-// Kids codes among the motor-table models: their switch is "OxiSwitch".
-bool isKidsMotorTable(const QString &branchCode);
-// Codes whose vibration and SpO2 groups are hidden and nothing is saved.
-bool hasNoReminder(const QString &branchCode);
 } // namespace SettingsGroups

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
+#include <QVector>
+
+#include <optional>
 
 #include "configblocks.h"
 #include "deviceinfo.h"
-#include "settingsgroup.h"
+#include "settingslayout.h"
 
 class DeviceController;
 class QAbstractButton;
@@ -32,7 +34,7 @@ public:
     DeviceSettingDlg(DeviceController *controller, QWidget *parent = nullptr);
     ~DeviceSettingDlg() override;
 
-    SettingsGroup group() const { return m_group; }
+    SettingsGroup group() const { return m_layout.group; }
     bool isBusy() const { return m_busy; }
 
 public slots:
@@ -60,39 +62,34 @@ protected:
 private:
     void fill();
     void fillHeader();
-    void fillBlockA();
-    void fillBlockB();
-    void fillLegacy();
-    void fillLegacyGroup();
-    void hideLegacyControls();
-    void fillBaby();
+    void applyLayout();
+    void applyCaption(const SettingsCaption &caption);
+    QWidget *partWidget(SettingsPart part) const;
+    void showControls(const SettingsControls &c);
+    SettingsControls controls() const;
     void setPicture(const QString &resource);
-    BlockASettings blockAFromControls() const;
-    BlockBSettings blockBFromControls() const;
-    QString legacyChangeText() const;
     bool saveChanges(const QVector<ParamChange> &changes);
     void showHint(const QString &text);
     void setBusy(bool busy);
     void updateSpO2Controls();
     void updatePulseControls();
     QString wakeUpHint() const;
-    QString param(int index) const { return m_params.value(index); }
-    int paramNumber(int index) const { return m_params.value(index).toInt(); }
 
-    static void setRadios(QAbstractButton *on, QAbstractButton *off, bool isOn);
-    static void setSpin(QSpinBox *box, int minimum, int maximum, int step);
-    static void selectByData(QComboBox *box, int value);
-    static int motorIndex(int value);
+    static void setRadios(QAbstractButton *on, QAbstractButton *off, const std::optional<bool> &isOn);
+    static std::optional<bool> radios(const QAbstractButton *on, const QAbstractButton *off);
+    static void setSpin(QSpinBox *box, const SpinRange &range);
+    static void fillChoices(QComboBox *box, const QVector<SettingsChoice> &choices);
+    static void selectByData(QComboBox *box, const std::optional<int> &value);
+    static std::optional<int> selectedData(const QComboBox *box);
 
     Ui::DeviceSettingDlg *ui;
     DeviceController *m_controller;
     ConstDeviceInfoPtr m_info;
     QString m_snAtOpen;
     QString m_code;
-    QStringList m_params;
     bool m_busy = false;
     QTimer *m_hintTimer;
-    SettingsGroup m_group = SettingsGroup::OtherLegacy;
+    SettingsLayout m_layout;
     BlockASettings m_blockAAtOpen;
     BlockBSettings m_blockBAtOpen;
     QButtonGroup *m_spo2Sound;

@@ -5,5 +5,5 @@
 
 int main(int argc, char *argv[])
 {
-    return runTests<QCoreApplication, TestDeviceInfo, TestBranchCodes>(argc, argv);
+    return runTests<QCoreApplication, TestDeviceInfo, TestBranchCodes, TestSettingsRules>(argc, argv);
 }

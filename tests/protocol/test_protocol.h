@@ -42,6 +42,32 @@ private slots:
     void groups();
 };
 
+class TestSettingsRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void captions_data();
+    void captions();
+    void enabling_data();
+    void enabling();
+    void snap_data();
+    void snap();
+    void legacyDecode_data();
+    void legacyDecode();
+    void legacyChangeText_data();
+    void legacyChangeText();
+    void legacyRoundTrip_data();
+    void legacyRoundTrip();
+    void blockAToControls_data();
+    void blockAToControls();
+    void blockChanges_data();
+    void blockChanges();
+    void blockB();
+};
+
 // Emits a device description the way the device thread will.
 class InfoSender : public QObject
 {
