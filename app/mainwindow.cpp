@@ -77,7 +77,8 @@ MainWindow::MainWindow(DeviceController *controller, QWidget *parent)
     ui->treeView->updateColumnWidth();
 
     SyncHelper &cloud = MySingleton::instance().syncHelper();
-    connect(&cloud, &SyncHelper::recordDownloaded, this, [this] { m_treeModel->refresh(true); });
+    connect(&cloud, &SyncHelper::recordDownloaded, this,
+            [this](const QString &sn, const QString &checkTime) { m_treeModel->addRecording(sn, checkTime, true); });
     connect(&cloud, &SyncHelper::sigCheckAppVerUpdateRst, this, &MainWindow::onVersionChecked);
     emit cloud.sigCheckAppVerUpdate();
 
@@ -277,7 +278,7 @@ void MainWindow::getDownloadProgress(QString downloadFileName, int value, int ma
 
 void MainWindow::onDownloadFileEnd(QString sn, QString checktime)
 {
-    m_treeModel->refresh(true);
+    m_treeModel->addRecording(sn, checktime, true);
     // The first night of an empty data directory replaces the "no recordings" hint.
     if (QWidget *shown = ui->scrollArea_Report->widget(); shown && shown->objectName() == QLatin1String("label_emptyHint"))
         clearReportArea();

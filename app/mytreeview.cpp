@@ -88,7 +88,8 @@ void MyTreeView::removeSelected()
     if (answer != MessageBox::Yes || !recordModel())
         return;
     const QModelIndexList indexes = selectionModel()->selectedIndexes();
-    recordModel()->removeItems(indexes);
+    if (!recordModel()->removeItems(indexes))
+        return;
     emit recordDeleted(indexes);
 }
 
@@ -107,6 +108,5 @@ void MyTreeView::markCurrent()
         return;
     recordModel()->setRemark(index, remark);
     updateColumnWidth();
-    // The refresh rebuilt the texts; keep the marked recording selected.
     setCurrentIndex(recordModel()->find(sn, checkTime));
 }

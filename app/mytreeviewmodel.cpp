@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMap>
+#include <QSet>
 
 #include "appconfig.h"
 #include "branchcodes.h"
@@ -12,8 +13,6 @@
 #include "recorddatabase.h"
 
 namespace {
-
-const QString checkTimeFormat = QStringLiteral("yyyyMMddhhmmss");
 
 QStandardItem *newItem(int nodeType)
 {
@@ -29,9 +28,34 @@ int nodeType(const QStandardItem *item)
     return item->data(MyTreeViewModel::NodeTypeRole).toInt();
 }
 
-bool isMarkedForRemoval(const QStandardItem *item)
+// Fixed-width digits of a check time; -1 when one is not a digit.
+int digitsAt(const QString &text, int at, int count)
 {
-    return item->data(MyTreeViewModel::RemovalRole).toBool();
+    if (text.size() < at + count)
+        return -1;
+    int number = 0;
+    for (int i = at; i < at + count; ++i) {
+        const int digit = text.at(i).digitValue();
+        if (digit < 0 || digit > 9)
+            return -1;
+        number = number * 10 + digit;
+    }
+    return number;
+}
+
+// The wall-clock time the check time names, as UTC so that formatting it
+// converts nothing: a local-time conversion per label read the time-zone
+// rules again for every night of the tree.
+QDateTime wallClock(const QString &checkTime)
+{
+    const QDate date(digitsAt(checkTime, 0, 4), digitsAt(checkTime, 4, 2), digitsAt(checkTime, 6, 2));
+    const QTime time(digitsAt(checkTime, 8, 2), digitsAt(checkTime, 10, 2), digitsAt(checkTime, 12, 2));
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QString flowId(const QString &sn, const QString &checkTime)
+{
+    return sn + checkTime;
 }
 
 QString withCount(const QString &text, int count)
@@ -51,10 +75,35 @@ MyTreeViewModel::MyTreeViewModel(QObject *parent)
 {
 }
 
+// What every label of one pass needs, looked up once per pass.
+struct MyTreeViewModel::Labels
+{
+    QLocale locale;
+    QString monthFormat;
+    QString recordFormat;
+
+    QString month(const QString &monthKey) const
+    {
+        return locale.toString(wallClock(monthKey + QStringLiteral("01000000")).date(), monthFormat);
+    }
+    QString record(const QString &checkTime, const QString &remark) const
+    {
+        QString text = locale.toString(wallClock(checkTime), recordFormat);
+        if (!remark.isEmpty())
+            text += QLatin1Char('(') + remark + QLatin1Char(')');
+        return text;
+    }
+};
+
 QLocale MyTreeViewModel::dateLocale() const
 {
     return AppConfig::instance().language() == AppConfig::Chinese ? QLocale(QLocale::Chinese, QLocale::China)
                                                                     : QLocale(QLocale::English);
+}
+
+MyTreeViewModel::Labels MyTreeViewModel::labels() const
+{
+    return Labels{dateLocale(), tr("MMM-yyyy"), tr("hh:mm-dd-MMM")};
 }
 
 QString MyTreeViewModel::deviceText(const QString &modelName, const QString &sn)
@@ -64,93 +113,127 @@ QString MyTreeViewModel::deviceText(const QString &modelName, const QString &sn)
 
 QString MyTreeViewModel::monthText(const QString &monthKey) const
 {
-    const QDate month = QDate::fromString(monthKey + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
-    return dateLocale().toString(month, tr("MMM-yyyy"));
+    return labels().month(monthKey);
 }
 
 QString MyTreeViewModel::recordText(const QString &checkTime, const QString &remark) const
 {
-    const QDateTime time = QDateTime::fromString(checkTime, checkTimeFormat);
-    QString text = dateLocale().toString(time, tr("hh:mm-dd-MMM"));
-    if (!remark.isEmpty())
-        text += QLatin1Char('(') + remark + QLatin1Char(')');
-    return text;
+    return labels().record(checkTime, remark);
 }
 
 void MyTreeViewModel::refresh(bool markNew)
 {
-    sweep();
     RecordDatabase &db = RecordDatabase::instance();
-    for (const QString &sn : db.deviceSerialList()) {
-        const QStringList checkTimes = db.recordList(sn);
-        if (!checkTimes.isEmpty())
-            addDevice(sn, checkTimes, markNew);
-    }
-}
-
-void MyTreeViewModel::sweep()
-{
+    const Labels texts = labels();
+    const QStringList serials = db.deviceSerialList();
+    // Recorders the database no longer holds (another data directory) leave.
+    const QSet<QString> known(serials.cbegin(), serials.cend());
     for (int d = rowCount() - 1; d >= 0; --d) {
-        QStandardItem *device = item(d);
-        if (isMarkedForRemoval(device)) {
+        if (!known.contains(item(d)->data(SerialRole).toString()))
             removeRow(d);
-            continue;
-        }
-        for (int m = device->rowCount() - 1; m >= 0; --m) {
-            QStandardItem *month = device->child(m);
-            if (!isMarkedForRemoval(month)) {
-                for (int r = month->rowCount() - 1; r >= 0; --r) {
-                    if (isMarkedForRemoval(month->child(r)))
-                        month->removeRow(r);
-                }
-            }
-            if (isMarkedForRemoval(month) || month->rowCount() == 0)
-                device->removeRow(m);
-        }
-        if (device->rowCount() == 0) {
-            RecordDatabase::instance().deleteDevice(device->data(SerialRole).toString());
-            removeRow(d);
-        }
     }
+    for (const QString &sn : serials)
+        syncDevice(sn, db.recordLabels(sn), markNew, texts);
 }
 
-QStandardItem *MyTreeViewModel::deviceItem(const QString &key) const
+void MyTreeViewModel::syncDevice(const QString &sn, const QVector<RecordLabel> &nights, bool markNew,
+                                 const Labels &texts)
+{
+    QStandardItem *device = deviceItem(sn);
+    if (nights.isEmpty()) {
+        if (device)
+            removeRow(device->row());
+        return;
+    }
+    if (!device)
+        device = addDeviceItem(sn);
+
+    QHash<QString, QString> wanted;
+    wanted.reserve(nights.size());
+    for (const RecordLabel &night : nights)
+        wanted.insert(night.checkTime, night.remarks);
+    // What the tree shows already stays, its label rebuilt only for a new remark.
+    for (int m = device->rowCount() - 1; m >= 0; --m) {
+        QStandardItem *month = device->child(m);
+        for (int r = month->rowCount() - 1; r >= 0; --r) {
+            QStandardItem *record = month->child(r);
+            const QString time = record->data(CheckTimeRole).toString();
+            const auto found = wanted.constFind(time);
+            if (found == wanted.cend()) {
+                month->removeRow(r);
+                continue;
+            }
+            if (record->data(RemarkRole).toString() != *found) {
+                record->setData(*found, RemarkRole);
+                record->setText(texts.record(time, *found));
+            }
+            wanted.erase(found);
+        }
+        if (month->rowCount() == 0)
+            device->removeRow(m);
+    }
+    const QString branch = device->data(BranchRole).toString();
+    for (const RecordLabel &night : nights) {
+        if (!wanted.contains(night.checkTime))
+            continue;
+        QStandardItem *month = monthItem(device, night.checkTime.left(6), true);
+        addRecord(month, sn, branch, night.checkTime, night.remarks, markNew, texts);
+    }
+    updateCounts(device, texts);
+}
+
+void MyTreeViewModel::addRecording(const QString &sn, const QString &checkTime, bool markNew)
+{
+    const CheckInfo stored = RecordDatabase::instance().record(sn, checkTime);
+    if (stored.flowid.isEmpty())
+        return;
+    const Labels texts = labels();
+    QStandardItem *device = deviceItem(sn);
+    if (!device)
+        device = addDeviceItem(sn);
+    QStandardItem *month = monthItem(device, checkTime.left(6), true);
+    addRecord(month, sn, device->data(BranchRole).toString(), checkTime, stored.remarks, markNew, texts);
+    updateCounts(device, texts);
+}
+
+QStandardItem *MyTreeViewModel::deviceItem(const QString &sn) const
 {
     for (int d = 0; d < rowCount(); ++d) {
-        if (item(d)->data(DeviceKeyRole).toString() == key)
+        if (item(d)->data(SerialRole).toString() == sn)
             return item(d);
     }
     return nullptr;
 }
 
-void MyTreeViewModel::addDevice(const QString &sn, const QStringList &checkTimes, bool markNew)
+QStandardItem *MyTreeViewModel::addDeviceItem(const QString &sn)
 {
     const DeviceInfoPtr info = RecordDatabase::instance().device(sn);
     const QString branch = info ? info->branchCode() : QString();
-    const QString key = deviceText(BranchCodes::modelName(branch), sn);
+    QStandardItem *device = newItem(DeviceNode);
+    device->setData(sn, SerialRole);
+    device->setData(branch, BranchRole);
+    device->setData(deviceText(BranchCodes::modelName(branch), sn), DeviceKeyRole);
+    // Each recorder new to the tree goes on top.
+    insertRow(0, device);
+    return device;
+}
 
-    QStandardItem *device = deviceItem(key);
-    if (!device) {
-        device = newItem(DeviceNode);
-        device->setData(sn, SerialRole);
-        device->setData(branch, BranchRole);
-        device->setData(key, DeviceKeyRole);
-        insertRow(0, device);
+// Counts are in the labels; a label is rebuilt only when its count changed.
+void MyTreeViewModel::updateCounts(QStandardItem *device, const Labels &texts)
+{
+    int nights = 0;
+    for (int m = 0; m < device->rowCount(); ++m) {
+        QStandardItem *month = device->child(m);
+        const int count = month->rowCount();
+        nights += count;
+        if (month->data(CountRole).toInt() != count || month->text().isEmpty()) {
+            month->setData(count, CountRole);
+            month->setText(withCount(texts.month(month->data(MonthRole).toString()), count));
+        }
     }
-    device->setText(withCount(key, checkTimes.size()));
-
-    // Check times are fixed-width, so grouping and ordering by text is chronological.
-    QMap<QString, QStringList> byMonth;
-    for (const QString &time : checkTimes)
-        byMonth[time.left(6)].append(time);
-    // One query for every remark of the recorder: a refresh runs after each
-    // downloaded night, and a recorder may hold years of them.
-    const QHash<QString, QString> remarks = RecordDatabase::instance().recordRemarks(sn);
-    for (auto it = byMonth.cbegin(); it != byMonth.cend(); ++it) {
-        QStandardItem *month = monthItem(device, it.key(), true);
-        month->setText(withCount(monthText(it.key()), it.value().size()));
-        for (const QString &time : it.value())
-            addRecord(month, sn, branch, time, remarks.value(time), markNew);
+    if (device->data(CountRole).toInt() != nights || device->text().isEmpty()) {
+        device->setData(nights, CountRole);
+        device->setText(withCount(device->data(DeviceKeyRole).toString(), nights));
     }
 }
 
@@ -173,15 +256,18 @@ QStandardItem *MyTreeViewModel::monthItem(QStandardItem *device, const QString &
 }
 
 void MyTreeViewModel::addRecord(QStandardItem *month, const QString &sn, const QString &branch,
-                                const QString &checkTime, const QString &remark, bool markNew)
+                                const QString &checkTime, const QString &remark, bool markNew, const Labels &texts)
 {
+    // Check times are fixed-width, so ordering by text is chronological.
     int row = 0;
     for (; row < month->rowCount(); ++row) {
         QStandardItem *existing = month->child(row);
         const QString time = existing->data(CheckTimeRole).toString();
         if (time == checkTime) {
-            existing->setData(remark, RemarkRole);
-            existing->setText(recordText(checkTime, remark));
+            if (existing->data(RemarkRole).toString() != remark) {
+                existing->setData(remark, RemarkRole);
+                existing->setText(texts.record(checkTime, remark));
+            }
             return;
         }
         if (time < checkTime)
@@ -192,7 +278,7 @@ void MyTreeViewModel::addRecord(QStandardItem *month, const QString &sn, const Q
     record->setData(branch, BranchRole);
     record->setData(checkTime, CheckTimeRole);
     record->setData(remark, RemarkRole);
-    record->setText(recordText(checkTime, remark));
+    record->setText(texts.record(checkTime, remark));
     if (markNew)
         record->setBackground(QBrush(newRecordColour(), Qt::SolidPattern));
     month->insertRow(row, record);
@@ -200,61 +286,103 @@ void MyTreeViewModel::addRecord(QStandardItem *month, const QString &sn, const Q
 
 QModelIndex MyTreeViewModel::find(const QString &sn, const QString &checkTime) const
 {
-    for (int d = 0; d < rowCount(); ++d) {
-        const QStandardItem *device = item(d);
-        if (device->data(SerialRole).toString() != sn)
+    const QStandardItem *device = deviceItem(sn);
+    if (!device)
+        return {};
+    for (int m = 0; m < device->rowCount(); ++m) {
+        const QStandardItem *month = device->child(m);
+        if (month->data(MonthRole).toString() != checkTime.left(6))
             continue;
-        for (int m = 0; m < device->rowCount(); ++m) {
-            const QStandardItem *month = device->child(m);
-            for (int r = 0; r < month->rowCount(); ++r) {
-                if (month->child(r)->data(CheckTimeRole).toString() == checkTime)
-                    return month->child(r)->index();
-            }
+        for (int r = 0; r < month->rowCount(); ++r) {
+            if (month->child(r)->data(CheckTimeRole).toString() == checkTime)
+                return month->child(r)->index();
         }
     }
     return {};
 }
 
-void MyTreeViewModel::removeItems(const QModelIndexList &indexes)
+bool MyTreeViewModel::removeItems(const QModelIndexList &indexes)
 {
-    RecordDatabase &db = RecordDatabase::instance();
-    const DataDirectory layout(AppConfig::instance().dataDir());
+    QVector<RecordKey> keys;
+    QSet<QString> nights;
+    QSet<QString> recorders;
+    const auto addNight = [&](const QStandardItem *record) {
+        const QString sn = record->data(SerialRole).toString();
+        const QString time = record->data(CheckTimeRole).toString();
+        if (recorders.contains(sn) || nights.contains(flowId(sn, time)))
+            return;
+        nights.insert(flowId(sn, time));
+        keys.append({sn, time});
+    };
     for (const QModelIndex &index : indexes) {
-        QStandardItem *it = itemFromIndex(index);
-        if (!it)
-            continue;
-        it->setData(true, RemovalRole);
-        const QString sn = it->data(SerialRole).toString();
-        switch (nodeType(it)) {
-        case DeviceNode: {
-            db.deleteRecord(sn, QString());
-            db.deleteDevice(sn);
-            if (const auto dir = layout.deviceDir(sn))
-                QDir(*dir).removeRecursively();
-            break;
-        }
-        case MonthNode: {
-            const QString deviceSn = it->parent()->data(SerialRole).toString();
-            const QString monthKey = it->data(MonthRole).toString();
-            for (const QString &time : db.recordList(deviceSn)) {
-                if (!time.startsWith(monthKey))
-                    continue;
-                db.deleteRecord(deviceSn, time);
-                if (const auto path = layout.recordPath(deviceSn, time))
-                    QFile::remove(*path);
-            }
-            break;
-        }
-        case RecordNode: {
-            const QString time = it->data(CheckTimeRole).toString();
-            db.deleteRecord(sn, time);
-            if (const auto path = layout.recordPath(sn, time))
-                QFile::remove(*path);
-            break;
-        }
+        const QStandardItem *it = itemFromIndex(index);
+        if (it && nodeType(it) == DeviceNode && !recorders.contains(it->data(SerialRole).toString())) {
+            recorders.insert(it->data(SerialRole).toString());
+            keys.append({it->data(SerialRole).toString(), QString()});
         }
     }
-    refresh(false);
+    for (const QModelIndex &index : indexes) {
+        const QStandardItem *it = itemFromIndex(index);
+        if (!it)
+            continue;
+        if (nodeType(it) == MonthNode) {
+            for (int r = 0; r < it->rowCount(); ++r)
+                addNight(it->child(r));
+        } else if (nodeType(it) == RecordNode) {
+            addNight(it);
+        }
+    }
+    if (keys.isEmpty())
+        return true;
+
+    RecordDatabase &db = RecordDatabase::instance();
+    if (!db.deleteRecords(keys))
+        return false;
+    const DataDirectory layout(db.dataDir());
+    for (const RecordKey &key : keys) {
+        if (key.checkTime.isEmpty()) {
+            db.deleteDevice(key.sn);
+            if (const auto dir = layout.deviceDir(key.sn))
+                QDir(*dir).removeRecursively();
+        } else if (const auto path = layout.recordPath(key.sn, key.checkTime)) {
+            QFile::remove(*path);
+        }
+    }
+    takeRemoved(nights, recorders);
+    return true;
+}
+
+// One walk over the tree: the removed nights, then months and recorders
+// left empty. A recorder with no night left is forgotten as a device too.
+void MyTreeViewModel::takeRemoved(const QSet<QString> &nights, const QSet<QString> &recorders)
+{
+    const Labels texts = labels();
+    for (int d = rowCount() - 1; d >= 0; --d) {
+        QStandardItem *device = item(d);
+        const QString sn = device->data(SerialRole).toString();
+        if (recorders.contains(sn)) {
+            removeRow(d);
+            continue;
+        }
+        bool changed = false;
+        for (int m = device->rowCount() - 1; m >= 0; --m) {
+            QStandardItem *month = device->child(m);
+            for (int r = month->rowCount() - 1; r >= 0; --r) {
+                if (nights.contains(flowId(sn, month->child(r)->data(CheckTimeRole).toString()))) {
+                    month->removeRow(r);
+                    changed = true;
+                }
+            }
+            if (month->rowCount() == 0)
+                device->removeRow(m);
+        }
+        if (device->rowCount() == 0) {
+            RecordDatabase::instance().deleteDevice(sn);
+            removeRow(d);
+        } else if (changed) {
+            updateCounts(device, texts);
+        }
+    }
 }
 
 bool MyTreeViewModel::setRemark(const QModelIndex &recording, const QString &remark)
@@ -263,8 +391,10 @@ bool MyTreeViewModel::setRemark(const QModelIndex &recording, const QString &rem
     if (!it || nodeType(it) != RecordNode)
         return false;
     // Only the remark changes: the summary and the cloud ids of the night stay.
-    const bool stored = RecordDatabase::instance().setRecordRemarks(
-        it->data(SerialRole).toString() + it->data(CheckTimeRole).toString(), remark);
-    refresh(false);
-    return stored;
+    const QString checkTime = it->data(CheckTimeRole).toString();
+    if (!RecordDatabase::instance().setRecordRemarks(flowId(it->data(SerialRole).toString(), checkTime), remark))
+        return false;
+    it->setData(remark, RemarkRole);
+    it->setText(labels().record(checkTime, remark));
+    return true;
 }

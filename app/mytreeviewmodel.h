@@ -2,12 +2,17 @@
 
 #include <QModelIndexList>
 #include <QStandardItemModel>
+#include <QVector>
+
+#include "recorddatabase.h"
 
 class QStandardItem;
 
-// The stored recordings by recorder and month, rebuilt from the record
-// database. Items are never edited in place; a refresh adds what is new and
-// sweeps what was marked for removal.
+// The stored recordings by recorder and month, kept in step with the record
+// database. Changes touch only the items they concern: a new night adds its
+// item, a removal takes its items, a mark rewrites one label. refresh()
+// brings the whole tree in step (start-up, restored nights) and builds a
+// label only for an item that is new or whose remark changed.
 class MyTreeViewModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -20,9 +25,9 @@ public:
         MonthRole = Qt::UserRole + 3,
         CheckTimeRole = Qt::UserRole + 4,
         RemarkRole = Qt::UserRole + 5,
-        RemovalRole = Qt::UserRole + 6,
         BranchRole = Qt::UserRole + 7,
         DeviceKeyRole = Qt::UserRole + 8,
+        CountRole = Qt::UserRole + 9,
     };
 
     // The background of a recording that a refresh with marking added.
@@ -31,9 +36,12 @@ public:
     explicit MyTreeViewModel(QObject *parent = nullptr);
 
     void refresh(bool markNew);
+    // One night just stored; nothing else is read.
+    void addRecording(const QString &sn, const QString &checkTime, bool markNew);
     QModelIndex find(const QString &sn, const QString &checkTime) const;
-    // Removes what the indexes name from disk, database and tree.
-    void removeItems(const QModelIndexList &indexes);
+    // Removes what the indexes name from database, disk and tree; the
+    // database part is one transaction, and when it fails nothing changes.
+    bool removeItems(const QModelIndexList &indexes);
     // Stores a new remark for one recording and shows it.
     bool setRemark(const QModelIndex &recording, const QString &remark);
 
@@ -42,11 +50,16 @@ public:
     QString recordText(const QString &checkTime, const QString &remark) const;
 
 private:
-    void sweep();
-    void addDevice(const QString &sn, const QStringList &checkTimes, bool markNew);
-    QStandardItem *deviceItem(const QString &key) const;
+    struct Labels;
+
+    void syncDevice(const QString &sn, const QVector<RecordLabel> &nights, bool markNew, const Labels &labels);
+    QStandardItem *deviceItem(const QString &sn) const;
+    QStandardItem *addDeviceItem(const QString &sn);
     QStandardItem *monthItem(QStandardItem *device, const QString &monthKey, bool create);
     void addRecord(QStandardItem *month, const QString &sn, const QString &branch, const QString &checkTime,
-                   const QString &remark, bool markNew);
+                   const QString &remark, bool markNew, const Labels &labels);
+    void updateCounts(QStandardItem *device, const Labels &labels);
+    void takeRemoved(const QSet<QString> &nights, const QSet<QString> &recorders);
+    Labels labels() const;
     QLocale dateLocale() const;
 };

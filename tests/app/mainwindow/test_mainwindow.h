@@ -13,6 +13,8 @@ private slots:
     void removingARecorderTakesItsFolder();
     void markOfferedForOneRecordingOnly();
     void remarkKeepsTheRestOfTheRow();
+    void changesInPlaceMatchAFreshTree_data();
+    void changesInPlaceMatchAFreshTree();
 };
 
 class TestMainWindow : public QObject

@@ -1,3 +1,4 @@
+#include <QMap>
 #include <QMenu>
 #include <QTest>
 
@@ -20,6 +21,22 @@ QStringList rowTexts(const QStandardItem *parent)
 QStringList topTexts(const MyTreeViewModel &model)
 {
     return rowTexts(model.invisibleRootItem());
+}
+
+// Every item with the roles a view or a click reads, depth first.
+QStringList shape(const QStandardItem *parent, const QString &indent = QString())
+{
+    QStringList lines;
+    for (int r = 0; r < parent->rowCount(); ++r) {
+        const QStandardItem *it = parent->child(r);
+        lines << indent + it->text() + " | " + it->data(MyTreeViewModel::SerialRole).toString() + " "
+                + it->data(MyTreeViewModel::BranchRole).toString() + " "
+                + it->data(MyTreeViewModel::MonthRole).toString() + " "
+                + it->data(MyTreeViewModel::CheckTimeRole).toString() + " "
+                + it->data(MyTreeViewModel::RemarkRole).toString();
+        lines << shape(it, indent + "  ");
+    }
+    return lines;
 }
 
 } // namespace
@@ -168,4 +185,87 @@ void TestRecordTree::remarkKeepsTheRestOfTheRow()
     QCOMPARE(row.remarks, QString("after wine"));
     QCOMPARE(row.resourceID, QString("9001"));
     QCOMPARE(row.drops3, 3);
+}
+
+void TestRecordTree::changesInPlaceMatchAFreshTree_data()
+{
+    // Steps: "add SN TIME", "remove SN TIME", "removeMonth SN yyyyMM",
+    // "removeRecorder SN", "mark SN TIME TEXT", "other" (another data
+    // directory with nights of its own), "refresh".
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("new nights in new and old months")
+        << QStringList{"add R1 20260401220000", "add R1 20260302221500", "add R2 20260101230000"};
+    QTest::newRow("removals empty a month and a recorder")
+        << QStringList{"remove R1 20260301223000", "remove R1 20260310223000", "remove R2 20260214230000"};
+    QTest::newRow("a month and a recorder at once")
+        << QStringList{"removeMonth R1 202603", "removeRecorder R2", "add R2 20260501220000"};
+    QTest::newRow("marks, then a removal beside them")
+        << QStringList{"mark R1 20260310223000 cough", "mark R1 20260310223000 ", "mark R2 20260214230000 x",
+                       "remove R1 20260301223000"};
+    QTest::newRow("another data directory")
+        << QStringList{"mark R1 20260301223000 seen", "other", "add R3 20260601220000"};
+    QTest::newRow("a refresh after changes in place")
+        << QStringList{"add R1 20260401220000", "remove R1 20260301223000", "refresh", "add R1 20260402220000"};
+}
+
+void TestRecordTree::changesInPlaceMatchAFreshTree()
+{
+    QFETCH(QStringList, steps);
+    DataFixture data;
+    data.addDevice("R1", "22010100");
+    data.addDevice("R2", "2D010001");
+    data.addDevice("R3", "2B010000");
+    QVERIFY(data.addNight("R1", "20260301223000"));
+    QVERIFY(data.addNight("R1", "20260310223000"));
+    QVERIFY(data.addNight("R1", "20260214223000"));
+    QVERIFY(data.addNight("R2", "20260214230000"));
+    DataFixture other;
+    other.addDevice("R3", "2B010000");
+    QVERIFY(other.addNight("R3", "20260101220000"));
+    QVERIFY(RecordDatabase::instance().openAt(data.path()));
+
+    MyTreeViewModel model;
+    model.refresh(false);
+    for (const QString &step : steps) {
+        const QStringList word = step.split(' ');
+        if (word[0] == "add") {
+            // As a download does: the recorder's row first, then the night.
+            if (!RecordDatabase::instance().device(word[1]))
+                data.addDevice(word[1], "2D010001");
+            QVERIFY(data.addNight(word[1], word[2]));
+            model.addRecording(word[1], word[2], true);
+        } else if (word[0] == "remove") {
+            QVERIFY(model.removeItems({model.find(word[1], word[2])}));
+        } else if (word[0] == "removeMonth") {
+            const QStandardItem *device = model.itemFromIndex(model.find(word[1], word[2] + "01223000").parent());
+            QVERIFY(device);
+            QVERIFY(model.removeItems({device->index()}));
+        } else if (word[0] == "removeRecorder") {
+            const QModelIndex night = model.find(word[1], "20260214230000");
+            QVERIFY(model.removeItems({night.parent().parent()}));
+        } else if (word[0] == "mark") {
+            QVERIFY(model.setRemark(model.find(word[1], word[2]), word.value(3)));
+        } else if (word[0] == "other") {
+            QVERIFY(RecordDatabase::instance().openAt(other.path()));
+            model.refresh(false);
+        } else if (word[0] == "refresh") {
+            model.refresh(false);
+        }
+    }
+
+    // Recorders stand in the order they reached the tree (a new one goes on
+    // top), so that order is compared apart from the rest.
+    const auto byRecorder = [](const MyTreeViewModel &tree) {
+        QMap<QString, QStringList> recorders;
+        for (int d = 0; d < tree.rowCount(); ++d) {
+            const QStandardItem *device = tree.item(d);
+            recorders.insert(device->data(MyTreeViewModel::SerialRole).toString(),
+                             QStringList(device->text()) + shape(device, "  "));
+        }
+        return recorders;
+    };
+    MyTreeViewModel fresh;
+    fresh.refresh(false);
+    QCOMPARE(byRecorder(model), byRecorder(fresh));
+    RecordDatabase::instance().openAt(data.path());
 }
