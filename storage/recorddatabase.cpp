@@ -143,29 +143,54 @@ void RecordDatabase::renameHighestSpo2Column()
         qCDebug(lcStorage) << "highest SpO2 column not renamed" << rename.lastError().text();
 }
 
+// Only the rows whose start does not read as a date and time, found by the
+// database itself: reading every row at every open cost a large share of
+// the start-up of a big data directory.
+QVector<CheckInfo> RecordDatabase::rowsWithoutStart()
+{
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "select c.*, d.branchcode from tb_check c join tb_device d on d.sn = c.sn "
+        "where c.startDateTime is null "
+        "or c.startDateTime not glob '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]*' "
+        // date() alone passes the 30th of February; a round trip through the day number does not.
+        "or date(julianday(substr(c.startDateTime, 1, 10))) is not substr(c.startDateTime, 1, 10) "
+        "or time(substr(c.startDateTime, 12, 8)) is not substr(c.startDateTime, 12, 8)"));
+    QVector<CheckInfo> rows;
+    if (!exec(q, "query rows to repair failed:"))
+        return rows;
+    const CheckColumns columns(q.record());
+    const int branch = q.record().indexOf(QStringLiteral("branchcode"));
+    while (q.next()) {
+        CheckInfo row = checkFromRow(q, columns, true);
+        if (row.startDateTime.isValid())
+            continue;
+        row.branchCode = q.value(branch).toString();
+        rows.append(row);
+    }
+    return rows;
+}
+
 void RecordDatabase::repair()
 {
-    const RecordMap records = allRecords();
     const DataDirectory layout(dataDir());
-    for (auto it = records.cbegin(); it != records.cend(); ++it) {
-        for (const CheckInfo &old : it.value()) {
-            if (old.startDateTime.isValid())
-                continue;
-            const std::optional<QString> path = layout.recordPath(old.sn, old.checktime);
-            if (!path)
-                continue;
-            OxiDataController night;
-            // A file that still cannot be read keeps its row as it is: the
-            // repair comes back at the next open, and nothing is overwritten.
-            if (!night.parseFile(*path, old.branchCode))
-                continue;
-            CheckInfo fresh = night.toCheckInfo(old.sn, old.checktime);
-            fresh.resourceID = old.resourceID;
-            fresh.deviceID = old.deviceID;
-            fresh.note = old.note;
-            fresh.remarks = old.remarks;
-            insertRecord(fresh);
-        }
+    for (const CheckInfo &old : rowsWithoutStart()) {
+        const std::optional<QString> path = layout.recordPath(old.sn, old.checktime);
+        if (!path)
+            continue;
+        OxiDataController night;
+        // A file that still cannot be read keeps its row as it is: the
+        // repair comes back at the next open, and nothing is overwritten.
+        if (!night.parseFile(*path, old.branchCode))
+            continue;
+        CheckInfo fresh = night.toCheckInfo(old.sn, old.checktime);
+        fresh.resourceID = old.resourceID;
+        fresh.deviceID = old.deviceID;
+        fresh.note = old.note;
+        fresh.remarks = old.remarks;
+        insertRecord(fresh);
     }
 
     const DeviceMap devices = allDevices();
@@ -328,6 +353,21 @@ QHash<QString, QString> RecordDatabase::recordRemarks(const QString &sn)
     return remarks;
 }
 
+QVector<RecordLabel> RecordDatabase::recordLabels(const QString &sn)
+{
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    QVector<RecordLabel> labels;
+    q.prepare(QStringLiteral("select checktime, remarks from tb_check where sn = :sn order by checktime desc"));
+    q.bindValue(QStringLiteral(":sn"), sn);
+    if (!exec(q, "query record labels failed:"))
+        return labels;
+    while (q.next())
+        labels.append({q.value(0).toString(), q.value(1).toString()});
+    return labels;
+}
+
 CheckInfo RecordDatabase::record(const QString &sn, const QString &checkTime)
 {
     QMutexLocker lock(&m_mutex);
@@ -381,31 +421,42 @@ RecordMap RecordDatabase::allRecords()
 
 bool RecordDatabase::deleteRecord(const QString &sn, const QString &checkTime)
 {
-    QMutexLocker lock(&m_mutex);
-    const QStringList checkTimes = checkTime.isEmpty() ? recordListLocked(sn) : QStringList{checkTime};
+    return deleteRecords({RecordKey{sn, checkTime}});
+}
 
+bool RecordDatabase::deleteRecords(const QVector<RecordKey> &keys)
+{
+    QMutexLocker lock(&m_mutex);
     // Tombstones first, all in one transaction: a crash in between must not
     // leave a recording gone from the table but free to come back.
     m_db.transaction();
     bool ok = true;
-    for (const QString &time : checkTimes) {
-        ok = ok && deletePatientLocked(sn + time);
-        ok = ok && addTombstoneLocked(sn + time, time, sn);
-    }
-    QSqlQuery q(m_db);
-    if (checkTime.isEmpty()) {
-        q.prepare(QStringLiteral("delete from tb_check where sn = :sn"));
-    } else {
-        q.prepare(QStringLiteral("delete from tb_check where sn = :sn and checktime = :checktime"));
-        q.bindValue(QStringLiteral(":checktime"), checkTime);
-    }
-    q.bindValue(QStringLiteral(":sn"), sn);
-    ok = ok && exec(q, "delete check record failed:");
+    for (const RecordKey &key : keys)
+        ok = ok && deleteRecordLocked(key);
     if (!ok) {
         m_db.rollback();
         return false;
     }
     return m_db.commit();
+}
+
+bool RecordDatabase::deleteRecordLocked(const RecordKey &key)
+{
+    const QStringList checkTimes = key.checkTime.isEmpty() ? recordListLocked(key.sn) : QStringList{key.checkTime};
+    bool ok = true;
+    for (const QString &time : checkTimes) {
+        ok = ok && deletePatientLocked(key.sn + time);
+        ok = ok && addTombstoneLocked(key.sn + time, time, key.sn);
+    }
+    QSqlQuery q(m_db);
+    if (key.checkTime.isEmpty()) {
+        q.prepare(QStringLiteral("delete from tb_check where sn = :sn"));
+    } else {
+        q.prepare(QStringLiteral("delete from tb_check where sn = :sn and checktime = :checktime"));
+        q.bindValue(QStringLiteral(":checktime"), key.checkTime);
+    }
+    q.bindValue(QStringLiteral(":sn"), key.sn);
+    return ok && exec(q, "delete check record failed:");
 }
 
 bool RecordDatabase::addTombstone(const QString &flowid, const QString &checkTime, const QString &sn)

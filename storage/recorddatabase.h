@@ -16,6 +16,20 @@ class PatientInfo;
 class QSqlQuery;
 
 using DeviceMap = QMap<QString, DeviceInfoPtr>;
+
+// One night as the record tree shows it.
+struct RecordLabel
+{
+    QString checkTime;
+    QString remarks;
+};
+
+// One night, or with an empty check time every night of a recorder.
+struct RecordKey
+{
+    QString sn;
+    QString checkTime;
+};
 using RecordMap = QMap<QString, QVector<CheckInfo>>;  // sn -> that recorder's records
 
 // The SQLite file "db_o2.db" in the data directory: recorders, record
@@ -48,6 +62,8 @@ public:
     QStringList recordList(const QString &sn);   // check times, newest first
     // The remarks of one recorder's nights by check time, in one query.
     QHash<QString, QString> recordRemarks(const QString &sn);
+    // Check time and remark of one recorder's nights, newest first, in one query.
+    QVector<RecordLabel> recordLabels(const QString &sn);
     // Cloud ids stay empty; a missing record has an empty flowid.
     CheckInfo record(const QString &sn, const QString &checkTime);
     // Every record of one recorder, newest first, in one query; the same
@@ -57,6 +73,8 @@ public:
     // An empty checkTime removes every record of the device. Tombstones keep
     // the recordings from coming back with the next download.
     bool deleteRecord(const QString &sn, const QString &checkTime);
+    // Several at once, in one transaction: all of them or none.
+    bool deleteRecords(const QVector<RecordKey> &keys);
     bool addTombstone(const QString &flowid, const QString &checkTime, const QString &sn);
     // True when this one recording has a tombstone; false also when the query fails.
     bool isDeleted(const QString &flowid);
@@ -87,9 +105,11 @@ private:
     void runSchemaScript();
     void renameHighestSpo2Column();
     void repair();
+    QVector<CheckInfo> rowsWithoutStart();
     bool exec(QSqlQuery &query, const char *failure);
     DeviceInfoPtr deviceLocked(const QString &sn);
     QStringList recordListLocked(const QString &sn);
+    bool deleteRecordLocked(const RecordKey &key);
     bool addTombstoneLocked(const QString &flowid, const QString &checkTime, const QString &sn);
     bool deletePatientLocked(const QString &flowid);
 

@@ -81,6 +81,7 @@ private slots:
     void tombstonesKeepDeletedRecordingsOut();
     void deletingAllRecordsOfADevice();
     void upgradesAnOldFileKeepingItsRows();
+    void repairsRowsWithoutStart_data();
     void repairsRowsWithoutStart();
     void concurrentUseFromThreeThreads();
     void unsafeNames_data();
@@ -385,11 +386,22 @@ void TestStorage::upgradesAnOldFileKeepingItsRows()
     QCOMPARE(db().device("OLD1")->deviceId(), QString("5"));
 }
 
+void TestStorage::repairsRowsWithoutStart_data()
+{
+    // The start as the file holds it; every one of these is repaired, and
+    // rows with a readable start are not read at all.
+    QTest::addColumn<QVariant>("storedStart");
+    QTest::newRow("null") << QVariant(QVariant::String);
+    QTest::newRow("not a date") << QVariant("soon");
+    QTest::newRow("no such day") << QVariant("2026-02-30 22:30:05.000");
+    QTest::newRow("no such hour") << QVariant("2026-03-01 25:30:05.000");
+}
+
 void TestStorage::repairsRowsWithoutStart()
 {
+    QFETCH(QVariant, storedStart);
     QVERIFY(db().insertOrUpdateDevice(device("SN1")));
     CheckInfo broken = record("SN1", "20260301223000");
-    broken.startDateTime = QDateTime();
     broken.drops3 = 0;
     broken.remarks = "user mark";
     broken.resourceID = "r-5";
@@ -397,6 +409,19 @@ void TestStorage::repairsRowsWithoutStart()
     CheckInfo missing = record("SN1", "20260302223000");
     missing.startDateTime = QDateTime();
     QVERIFY(db().insertRecord(missing));
+    db().close();
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        raw.setDatabaseName(m_dir->filePath("DATA/db_o2.db"));
+        QVERIFY(raw.open());
+        QSqlQuery q(raw);
+        q.prepare("update tb_check set startDateTime = ? where checktime = '20260301223000'");
+        q.addBindValue(storedStart);
+        QVERIFY(q.exec());
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("raw");
+    QVERIFY(db().openAt(m_dir->filePath("DATA")));
 
     const QString path = m_dir->filePath("DATA/SN1/20260301223000");
     QDir().mkpath(QFileInfo(path).path());
