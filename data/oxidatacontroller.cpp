@@ -1,6 +1,7 @@
 #include "oxidatacontroller.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <climits>
@@ -151,27 +152,43 @@ void OxiDataController::reset(const QString &code)
     std::fill(std::begin(pulseBands3), std::end(pulseBands3), 0.0);
     drops3 = drops4 = few90Duration = o2Score = 0;
     branchCode = code;
+    m_error.clear();
+}
+
+bool OxiDataController::fail(const QString &reason)
+{
+    m_error = reason;
+    return false;
 }
 
 bool OxiDataController::parseFile(const QString &path, const QString &code)
 {
     reset(code);
     if (path.isEmpty())
-        return false;
+        return fail(QStringLiteral("No recording file was given."));
+    // Asked before opening: a device never ends and opening a pipe waits for
+    // a writer, so neither may be read at all.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        appLog(QStringLiteral("(%1)(%2) not a regular file").arg(path, code));
+        return fail(QStringLiteral("The path is not a regular file."));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCDebug(lcData) << "cannot open" << path << file.errorString();
-        return false;
+        return fail(QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
     }
     const qint64 size = file.size();
     if (size > maxFileSize) {
         appLog(QStringLiteral("(%1)(%2) file too large, %3").arg(path, code).arg(size));
-        return false;
+        return fail(QStringLiteral("The file is too large to be a recording (%1 bytes).").arg(size));
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != size) {
+    // Never more than the size found above, plus one byte to notice a file
+    // that is still growing.
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size || !file.read(1).isEmpty()) {
         qCDebug(lcData) << "short read" << path << bytes.size() << "of" << size;
-        return false;
+        return fail(QStringLiteral("The file changed or could not be read completely."));
     }
     return parseBytes(bytes, code, path);
 }
@@ -191,13 +208,19 @@ bool OxiDataController::parseOld(const QByteArray &bytes, const QString &source)
     // A file that cannot hold even the header is not a recording.
     if (bytes.size() < oldHeaderSize) {
         appLog(QStringLiteral("(%1)(%2) file too short, %3").arg(source, branchCode).arg(bytes.size()));
-        return false;
+        return fail(QStringLiteral("The file is too short to be a recording."));
     }
     const auto *h = reinterpret_cast<const quint8 *>(bytes.constData());
 
-    if (quint32(bytes.size()) != readU32(bytes, oldFileSize)) {
+    // A cut or padded file would be read as samples it does not hold: its
+    // figures (pulse 25105, more time below 90 % than recorded) are noise.
+    const quint32 declaredSize = readU32(bytes, oldFileSize);
+    if (quint32(bytes.size()) != declaredSize) {
         qCDebug(lcData) << "parse file, not same file size";
         appLog(QStringLiteral("parse file, not same file size"));
+        return fail(QStringLiteral("The file is damaged: it holds %1 bytes, but its header declares %2.")
+                        .arg(bytes.size())
+                        .arg(declaredSize));
     }
 
     samplingRate = oldSamplingRate(h[oldVersion], branchCode);
@@ -293,7 +316,7 @@ bool OxiDataController::parseNew(const QByteArray &bytes, const QString &source)
     const auto *file = reinterpret_cast<const quint8 *>(bytes.constData());
     if (file[0] != 1 || file[1] != 3) {
         appLog(QStringLiteral("(%1)(%2) file type err, %3, %4").arg(source, branchCode).arg(file[0]).arg(file[1]));
-        return false;
+        return fail(QStringLiteral("The file is damaged: its header is not that of a recording."));
     }
     const int kind = readU16(bytes, newFileKind);
     fileType = kind == kindWithSummary ? NewWithSummary : NewFormat;
@@ -307,14 +330,14 @@ bool OxiDataController::parseNew(const QByteArray &bytes, const QString &source)
     const quint32 stored = readU32(bytes, trailerAt + trailerChecksum);
     if (sum != stored) {
         appLog(QStringLiteral("(%1)(%2) file verify err, %3, %4").arg(source, branchCode).arg(sum).arg(stored));
-        return false;
+        return fail(QStringLiteral("The file is damaged: its checksum does not match its contents."));
     }
 
     interval = trailer[trailerInterval];
     if (interval == 0) {
         // Rate and drop analysis would divide by it.
         appLog(QStringLiteral("(%1)(%2) sampling interval err, %3").arg(source, branchCode).arg(interval));
-        return false;
+        return fail(QStringLiteral("The file is damaged: its sampling interval is 0."));
     }
     samplingRate = 1.0f / float(interval);
     const QDateTime wallClock = QDateTime::fromSecsSinceEpoch(readU32(bytes, trailerAt + trailerStart), Qt::UTC);
@@ -342,13 +365,19 @@ bool OxiDataController::parseNew(const QByteArray &bytes, const QString &source)
     case 1: bytesPerSample = 3; break;
     default:
         appLog(QStringLiteral("(%1)(%2) unknown ch type: %3").arg(source, branchCode).arg(trailer[trailerLayout]));
-        return false;
+        return fail(QStringLiteral("The file is damaged: unknown sample layout %1.").arg(trailer[trailerLayout]));
     }
 
     const int dataLength = bytes.size() - minNewFileSize;
     const int count = dataLength / bytesPerSample;
     if (dataLength % bytesPerSample != 0)
         qCDebug(lcData) << "oxi pt size err";
+    // A partial last sample is the recorder's own habit and is dropped; a
+    // whole sample more or less than declared means a cut or padded file.
+    if (count != declared) {
+        appLog(QStringLiteral("(%1)(%2) point count err, %3, %4").arg(source, branchCode).arg(count).arg(declared));
+        return fail(QStringLiteral("The file is damaged: it holds %1 samples, but declares %2.").arg(count).arg(declared));
+    }
 
     // One pass writes the points and counts each raw value; every statistic
     // then comes from the 256 counts instead of from the samples.

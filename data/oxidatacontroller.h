@@ -32,6 +32,10 @@ public:
 
     CheckInfo toCheckInfo(const QString &sn, const QString &checkTime) const;
 
+    // Why the last parse failed, as one sentence a caller can show; empty
+    // after a successful parse.
+    QString errorString() const { return m_error; }
+
     int fileType = NotParsed;
     QVector<OxiPoint> points;
     int duration = 0;          // seconds
@@ -65,7 +69,11 @@ public:
 
 private:
     void reset(const QString &branchCode);
+    // Keeps the reason for errorString() and returns false.
+    bool fail(const QString &reason);
     bool parseOld(const QByteArray &bytes, const QString &source);
     bool parseNew(const QByteArray &bytes, const QString &source);
     void computeOldStatistics();
+
+    QString m_error;
 };

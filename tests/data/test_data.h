@@ -24,7 +24,8 @@ private slots:
     void oldFormatPointCount_data();
     void oldFormatPointCount();
     void oldFormatThreeByteSamples();
-    void oldFormatSizeMismatchIsLoggedNotFatal();
+    void notRegularFilesAreRefusedUnread_data();
+    void notRegularFilesAreRefusedUnread();
     void shortFileIsOldFormat();
     void checkInfoCarriesTheSummary();
     void parsesOnSeveralThreadsMatchSerial();

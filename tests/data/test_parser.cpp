@@ -4,7 +4,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <climits>
+
+#include <sys/stat.h>
 
 #include "loghelper.h"
 #include "oxidatacontroller.h"
@@ -154,16 +157,10 @@ void TestParser::twoByteSamplesIgnoreTrailingBytes()
 void TestParser::durationComesFromDeclaredCount()
 {
     OxiDataController night;
-    QVERIFY(night.parseFile(write("declared", RecordingWriter::newFormat().interval(2).declaredPoints(1000)
-        .spo2({97, 96, 95}).bytes()), branch));
-    QCOMPARE(night.duration, 2000);
+    QVERIFY(night.parseFile(write("declared", RecordingWriter::newFormat().interval(255).spo2({97, 96, 95}).bytes()), branch));
+    QCOMPARE(night.duration, 765);
+    QCOMPARE(night.interval, 255);
     QCOMPARE(night.points.size(), 3);
-
-    // An absurd count must neither overflow nor allocate anything.
-    QVERIFY(night.parseFile(write("absurd", RecordingWriter::newFormat().interval(255).declaredPoints(0xFFFFFFFF)
-        .spo2({97}).bytes()), branch));
-    QCOMPARE(night.duration, INT_MAX);
-    QCOMPARE(night.points.size(), 1);
 }
 
 void TestParser::noValidValues_data()
@@ -225,6 +222,22 @@ void TestParser::rejectsBrokenFiles_data()
                                      << "sampling interval err, 0";
     QTest::newRow("shorter than the old header") << QByteArray(20, 'x') << "file too short, 20";
     QTest::newRow("empty file") << QByteArray() << "file too short, 0";
+
+    const QByteArray threeSamples = RecordingWriter::newFormat().layout(0).spo2({97, 96, 95}).bytes();
+    QTest::newRow("new, declares more samples than it holds")
+        << RecordingWriter::newFormat().declaredPoints(1000).spo2({97, 96, 95}).bytes() << "point count err, 3, 1000";
+    QTest::newRow("new, an absurd count")
+        << RecordingWriter::newFormat().interval(255).declaredPoints(0xFFFFFFFF).spo2({97}).bytes()
+        << "point count err, 1, 4294967295";
+    QTest::newRow("new, a whole sample padded in")
+        << RecordingWriter::newFormat().layout(0).extraSampleBytes(2).spo2({97, 96, 95}).bytes() << "point count err, 4, 3";
+    // Without its trailer the rest is read as old format, whose size field then disagrees.
+    QTest::newRow("new, cut short") << threeSamples.left(threeSamples.size() - 10) << "not same file size";
+    QTest::newRow("new, padded after the trailer") << threeSamples + QByteArray(64, '\0') << "not same file size";
+    QTest::newRow("old, cut short") << RecordingWriter::oldFormat().spo2({97, 96}).fileSizeDelta(7).bytes()
+                                    << "not same file size";
+    QTest::newRow("old, padded") << RecordingWriter::oldFormat().spo2({97, 96}).fileSizeDelta(-5).bytes()
+                                 << "not same file size";
 }
 
 void TestParser::rejectsBrokenFiles()
@@ -234,6 +247,7 @@ void TestParser::rejectsBrokenFiles()
     const QString path = write("broken", bytes);
     OxiDataController night;
     QVERIFY(!night.parseFile(path, branch));
+    QVERIFY(!night.errorString().isEmpty());
     const QString entry = QString::fromUtf8(logTail());
     const QRegularExpression expected(logPattern.replace("PATH", "\\(" + QRegularExpression::escape(path) + "\\)"));
     QVERIFY2(expected.match(entry).hasMatch(), qPrintable(entry));
@@ -360,13 +374,27 @@ void TestParser::oldFormatThreeByteSamples()
     QVERIFY(!night.points[0].hasPulse());
 }
 
-void TestParser::oldFormatSizeMismatchIsLoggedNotFatal()
+void TestParser::notRegularFilesAreRefusedUnread_data()
 {
-    const QString path = write("size", RecordingWriter::oldFormat().spo2({97, 96}).fileSizeDelta(7).bytes());
+    QTest::addColumn<QString>("path");
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("pipe without a writer") << "fifo";
+    QTest::newRow("directory") << ".";
+}
+
+void TestParser::notRegularFilesAreRefusedUnread()
+{
+    QFETCH(QString, path);
+    if (path == "fifo") {
+        path = m_dir.filePath("fifo");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 || errno == EEXIST);
+    } else if (path == ".") {
+        path = m_dir.path();
+    }
+    // Opening a pipe without a writer would block here; reading the device never ends.
     OxiDataController night;
-    QVERIFY(night.parseFile(path, branch));
-    QCOMPARE(night.points.size(), 2);
-    QVERIFY(logTail().contains("parse file, not same file size\r\n"));
+    QVERIFY(!night.parseFile(path, branch));
+    QCOMPARE(night.errorString(), QString("The path is not a regular file."));
 }
 
 void TestParser::shortFileIsOldFormat()
@@ -374,6 +402,7 @@ void TestParser::shortFileIsOldFormat()
     // The magic number where a trailer would begin, but the file is too short to have one.
     const QByteArray old = RecordingWriter::oldFormat().version(6).duration(3).spo2({97, 96, 95, 94}).bytes();
     QByteArray bytes = old.left(57);
+    bytes.replace(9, 4, QByteArray::fromHex("39000000"));
     bytes.replace(13, 4, QByteArray::fromHex("48125ADA"));
     OxiDataController night;
     QVERIFY(night.parseFile(write("short57", bytes), branch));
