@@ -4,38 +4,35 @@
 #include "oxidatacontroller.h"
 #include "toolio.h"
 
-QString CsvCommand::usage()
+ToolCommand CsvCommand::command()
 {
-    return QStringLiteral("usage: nocturnix-tool csv FILE --branch CODE -o OUT.csv\n");
+    ToolCommand c;
+    c.name = QStringLiteral("csv");
+    c.synopsis = QStringLiteral("FILE --branch CODE -o OUT.csv");
+    c.summary = QStringLiteral("write every sample of one recording as CSV");
+    c.description = QStringLiteral("Writes every sample of one recording as CSV, as the window's export does.");
+    c.options = {
+        ToolOption::required(QStringLiteral("branch"), QStringLiteral("CODE"),
+                             QStringLiteral("the recorder's branch code"), isBranchCode),
+        ToolOption::required(QStringLiteral("o"), QStringLiteral("OUT.csv"), QStringLiteral("the file to write")),
+    };
+    c.argumentName = QStringLiteral("FILE");
+    c.argumentDescription = QStringLiteral("the recording file");
+    c.minArguments = c.maxArguments = 1;
+    c.exits = {{ExitOk, QStringLiteral("the CSV file was written")},
+               {ExitFailed, QStringLiteral("the recording is unreadable or the CSV file cannot be written")}};
+    c.run = run;
+    return c;
 }
 
-int CsvCommand::run(const QStringList &args)
+int CsvCommand::run(const QCommandLineParser &args)
 {
-    QString recording;
-    QString branch;
-    QString output;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("--branch") && hasValue) {
-            branch = args[++i];
-        } else if (arg == QLatin1String("-o") && hasValue) {
-            output = args[++i];
-        } else if (!arg.startsWith(QLatin1Char('-')) && recording.isEmpty()) {
-            recording = arg;
-        } else {
-            err() << usage();
-            return ExitUsage;
-        }
-    }
-    if (recording.isEmpty() || branch.isEmpty() || output.isEmpty()) {
-        err() << usage();
-        return ExitUsage;
-    }
-
+    const QString recording = args.positionalArguments().constFirst();
+    const QString branch = args.value(QStringLiteral("branch")).toUpper();
+    const QString output = args.value(QStringLiteral("o"));
     OxiDataController night;
     if (!night.parseFile(recording, branch)) {
-        err() << "cannot parse " << recording << ": not a readable recording (details in the application log)\n";
+        err() << "cannot parse " << recording << ": not a readable recording\n";
         return ExitFailed;
     }
     QString error;

@@ -6,39 +6,42 @@
 #include "recorddatabase.h"
 #include "toolio.h"
 
-QString DemoCommand::usage()
+namespace {
+
+QDate endDate(const QString &text)
 {
-    return QStringLiteral("usage: nocturnix-tool demo --data-dir DIR [--end yyyy-MM-dd]\n");
+    return QDate::fromString(text, Qt::ISODate);
 }
 
-int DemoCommand::run(const QStringList &args)
-{
-    QString dataDir;
-    QDate end;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--data-dir") && i + 1 < args.size()) {
-            dataDir = args[++i];
-        } else if (args[i].startsWith(QLatin1String("--data-dir="))) {
-            dataDir = args[i].mid(11);
-        } else if (args[i] == QLatin1String("--end") && i + 1 < args.size()) {
-            end = QDate::fromString(args[++i], Qt::ISODate);
-            if (!end.isValid()) {
-                err() << usage();
-                return ExitUsage;
-            }
-        } else {
-            err() << usage();
-            return ExitUsage;
-        }
-    }
-    if (dataDir.isEmpty()) {
-        err() << usage();
-        return ExitUsage;
-    }
+} // namespace
 
+ToolCommand DemoCommand::command()
+{
+    ToolCommand c;
+    c.name = QStringLiteral("demo");
+    c.synopsis = QStringLiteral("--data-dir DIR [--end yyyy-MM-dd]");
+    c.summary = QStringLiteral("write a data directory with three demo recorders");
+    c.description = QStringLiteral("Writes a data directory with three demo recorders and a few months of synthetic\n"
+                                   "nights, the last one on the given day. A second run finds every night stored.");
+    c.options = {
+        ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"),
+                             QStringLiteral("the data directory; created with its database when missing")),
+        ToolOption::optional(QStringLiteral("end"), QStringLiteral("yyyy-MM-dd"),
+                             QStringLiteral("the day of the last night (today)"),
+                             [](const QString &value) { return endDate(value).isValid(); }),
+    };
+    c.exits = {{ExitOk, QStringLiteral("every demo night is stored")},
+               {ExitFailed, QStringLiteral("the data directory or a night could not be written")}};
+    c.run = run;
+    return c;
+}
+
+int DemoCommand::run(const QCommandLineParser &args)
+{
+    const QString dataDir = args.value(QStringLiteral("data-dir"));
     DemoGenerator demo;
-    if (end.isValid())
-        demo.shiftDays(DemoGenerator::daysUntil(end));
+    if (args.isSet(QStringLiteral("end")))
+        demo.shiftDays(DemoGenerator::daysUntil(endDate(args.value(QStringLiteral("end")))));
     const bool ok = demo.generate(dataDir);
     RecordDatabase::instance().close();
     if (!demo.error().isEmpty()) {

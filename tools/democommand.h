@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QStringList>
+#include "toolcommand.h"
 
 // `nocturnix-tool demo --data-dir DIR`: a data directory with three demo
 // recorders and a few months of nights each.
 class DemoCommand
 {
 public:
-    static QString usage();
-    int run(const QStringList &args);
+    static ToolCommand command();
+    static int run(const QCommandLineParser &args);
 };

@@ -1,27 +1,55 @@
 #include "downloadcommand.h"
 
 #include "commcontroller.h"
+#include "pingcommand.h"
 #include "recorddatabase.h"
 #include "toolio.h"
 
-QString DownloadCommand::usage()
+ToolCommand DownloadCommand::command()
 {
-    return QStringLiteral("usage: nocturnix-tool download --data-dir DIR\n"
-                          "  exit status: 0 all downloaded, 1 no recorder, 2 no device information,\n"
-                          "  3 file not created, 4 transfer not started, 5 nothing new, 6 failed\n");
+    ToolCommand c;
+    c.name = QStringLiteral("download");
+    c.synopsis = QStringLiteral("--data-dir DIR");
+    c.summary = QStringLiteral("download every new recording of the connected recorder");
+    c.description = QStringLiteral("Downloads every recording of the connected recorder that is not yet in the data\n"
+                                   "directory, as the window's Download button does. Progress and the outcome go to\n"
+                                   "standard output.");
+    c.options = {ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"),
+                                      QStringLiteral("the data directory; created with its database when missing"))};
+    c.exits = {
+        {ExitOk, QStringLiteral("every new recording downloaded")},
+        {ExitFailed, QStringLiteral("the database cannot be opened")},
+        {ExitNoRecorder, QStringLiteral("no recorder connected")},
+        {ExitNothingNew, QStringLiteral("nothing new: every recording is stored already")},
+        {ExitDownloadFailed,
+         QStringLiteral("a transfer failed or a recording was not stored, or the model is not supported")},
+        {ExitNoDeviceInfo, QStringLiteral("the recorder did not identify itself")},
+        {ExitFileNotCreated, QStringLiteral("a recording could not be written into the data directory")},
+        {ExitTransferNotStarted, QStringLiteral("the recorder did not describe a recording")},
+        {ExitRecorderLocked, QStringLiteral("a recorder is connected, but this user may not open it")},
+    };
+    c.run = run;
+    return c;
 }
 
-int DownloadCommand::run(const QStringList &args)
+int DownloadCommand::exitStatus(int endCode, bool recorderLocked)
 {
-    QString dataDir;
-    if (args.size() == 2 && args.at(0) == QLatin1String("--data-dir"))
-        dataDir = args.at(1);
-    else if (args.size() == 1 && args.at(0).startsWith(QLatin1String("--data-dir=")))
-        dataDir = args.at(0).section(QLatin1Char('='), 1);
-    if (dataDir.isEmpty()) {
-        err() << usage();
-        return ExitUsage;
+    switch (endCode) {
+    case CommController::Downloaded: return ExitOk;
+    case CommController::NoRecorder: return recorderLocked ? ExitRecorderLocked : ExitNoRecorder;
+    case CommController::NoInformation: return ExitNoDeviceInfo;
+    case CommController::FileNotCreated: return ExitFileNotCreated;
+    case CommController::TransferNotStarted: return ExitTransferNotStarted;
+    case CommController::NothingNew: return ExitNothingNew;
+    case CommController::DownloadFailed: return ExitDownloadFailed;
+    // No end reported, or one added since: never a success.
+    default: return ExitFailed;
     }
+}
+
+int DownloadCommand::run(const QCommandLineParser &args)
+{
+    const QString dataDir = args.value(QStringLiteral("data-dir"));
     RecordDatabase &db = RecordDatabase::instance();
     if (!db.openAt(dataDir)) {
         err() << "cannot open the record database in " << dataDir << '\n';
@@ -31,28 +59,35 @@ int DownloadCommand::run(const QStringList &args)
     CommController controller;
     controller.setInterval(200);
     int shown = -1;
-    // Called on this thread: the download below runs here, not queued.
+    // Called on this thread: the download below runs here, not queued. In
+    // steps of ten, so that a log of the output stays readable.
     QObject::connect(&controller, &DeviceController::updateDownloadProgressBar,
                      [&shown](const QString &name, int value, int max) {
-                         const int percent = max > 0 ? value * 100 / max : 0;
+                         const int percent = max > 0 ? value * 100 / max / 10 * 10 : 0;
                          if (percent == shown)
                              return;
                          shown = percent;
-                         err() << percent << "% " << name << '\n';
-                         err().flush();
+                         out() << percent << '%';
+                         if (!name.isEmpty())
+                             out() << ' ' << name;
+                         out() << '\n';
+                         out().flush();
                      });
-    QObject::connect(&controller, &DeviceController::fileDownloadSuccess, [](const QString &sn, const QString &name) {
-        err() << "stored " << sn << '/' << name << '\n';
-    });
+    QObject::connect(&controller, &DeviceController::fileDownloadSuccess,
+                     [](const QString &sn, const QString &name) { out() << "stored " << sn << '/' << name << '\n'; });
     QObject::connect(&controller, &DeviceController::fileStoreProblem,
                      [](const QString &, const QString &, const QString &text) { err() << text << '\n'; });
     int code = -1;
     QObject::connect(&controller, &DeviceController::downloadEnd, [&code](int end) { code = end; });
 
     controller.startDownload();
-    err().flush();
-    out() << CommController::endMessage(code) << '\n';
-    out().flush();
     db.close();
-    return code;
+    const int status = exitStatus(code, controller.isRecorderLocked());
+    if (status == ExitRecorderLocked)
+        out() << PingCommand::lockedText() << '\n';
+    else if (code >= 0)
+        out() << CommController::endMessage(code) << '\n';
+    else
+        err() << "the download ended without an outcome\n";
+    return status;
 }

@@ -1,13 +1,17 @@
 #pragma once
 
-#include <QStringList>
+#include "toolcommand.h"
 
 // `nocturnix-tool download --data-dir DIR`: the window's Download button,
-// headless, through the same controller. Progress on stderr, the end
-// message on stdout, the end code as exit status.
+// headless, through the same controller. Progress and the end message on
+// standard output, store problems on standard error; each end of the
+// download has an exit status of its own.
 class DownloadCommand
 {
 public:
-    static QString usage();
-    int run(const QStringList &args);
+    static ToolCommand command();
+    static int run(const QCommandLineParser &args);
+
+    // The exit status for a download's end code.
+    static int exitStatus(int endCode, bool recorderLocked);
 };

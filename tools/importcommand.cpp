@@ -4,71 +4,48 @@
 #include "recordingstore.h"
 #include "toolio.h"
 
-namespace {
-
-struct ImportOptions
+ToolCommand ImportCommand::command()
 {
-    QString dataDir;
-    QString sn;
-    QString branch;
-    QStringList files;
-};
-
-// Takes "--name VALUE" and "--name=VALUE"; false on a missing value.
-bool takeOption(const QStringList &args, int &i, const QString &name, QString &value)
-{
-    const QString &arg = args[i];
-    if (arg == name) {
-        if (i + 1 >= args.size())
-            return false;
-        value = args[++i];
-        return true;
-    }
-    value = arg.mid(name.size() + 1);
-    return true;
+    ToolCommand c;
+    c.name = QStringLiteral("import");
+    c.synopsis = QStringLiteral("--data-dir DIR --sn SN --branch CODE FILE...");
+    c.summary = QStringLiteral("store recording files named yyyyMMddhhmmss as nights of one recorder");
+    c.description =
+        QStringLiteral("Stores recording files as nights of the recorder with serial number SN in the data\n"
+                       "directory, as a download would; prints one line per file. Nights stored before\n"
+                       "or deleted in the window are skipped on purpose.");
+    c.options = {
+        ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"),
+                             QStringLiteral("the data directory; created with its database when missing")),
+        ToolOption::required(QStringLiteral("sn"), QStringLiteral("SN"),
+                             QStringLiteral("the recorder's serial number")),
+        ToolOption::required(QStringLiteral("branch"), QStringLiteral("CODE"),
+                             QStringLiteral("the recorder's branch code"), isBranchCode),
+    };
+    c.argumentName = QStringLiteral("FILE");
+    c.argumentDescription = QStringLiteral("a recording file named by its start, yyyyMMddhhmmss");
+    c.minArguments = 1;
+    c.maxArguments = -1;
+    c.exits = {{ExitOk, QStringLiteral("every file stored, or skipped on purpose")},
+               {ExitFailed, QStringLiteral("a file was not stored, or the database cannot be opened")}};
+    c.run = run;
+    return c;
 }
 
-bool parseOptions(const QStringList &args, ImportOptions &opt)
+int ImportCommand::run(const QCommandLineParser &args)
 {
-    const QStringList names = {QStringLiteral("--data-dir"), QStringLiteral("--sn"), QStringLiteral("--branch")};
-    QString *targets[] = {&opt.dataDir, &opt.sn, &opt.branch};
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
-            opt.files << arg;
-            continue;
-        }
-        const int which = names.indexOf(arg.section(QLatin1Char('='), 0, 0));
-        if (which < 0 || !takeOption(args, i, names[which], *targets[which]))
-            return false;
-    }
-    return !opt.dataDir.isEmpty() && !opt.sn.isEmpty() && !opt.branch.isEmpty() && !opt.files.isEmpty();
-}
-
-} // namespace
-
-QString ImportCommand::usage()
-{
-    return QStringLiteral("usage: nocturnix-tool import --data-dir DIR --sn SN --branch CODE FILE...\n"
-                          "  FILE is named by its start time, yyyyMMddhhmmss\n");
-}
-
-int ImportCommand::run(const QStringList &args)
-{
-    ImportOptions opt;
-    if (!parseOptions(args, opt)) {
-        err() << usage();
-        return ExitUsage;
-    }
+    const QString dataDir = args.value(QStringLiteral("data-dir"));
+    const QString sn = args.value(QStringLiteral("sn"));
+    const QString branch = args.value(QStringLiteral("branch")).toUpper();
     RecordDatabase &db = RecordDatabase::instance();
-    if (!db.openAt(opt.dataDir)) {
-        err() << "cannot open the record database in " << opt.dataDir << '\n';
+    if (!db.openAt(dataDir)) {
+        err() << "cannot open the record database in " << dataDir << '\n';
         return ExitFailed;
     }
     RecordingStore store(db);
     bool ok = true;
-    for (const QString &file : qAsConst(opt.files)) {
-        const RecordingStore::StoreResult result = store.importFile(opt.sn, opt.branch, file);
+    for (const QString &file : args.positionalArguments()) {
+        const RecordingStore::StoreResult result = store.importFile(sn, branch, file);
         if (result == RecordingStore::StoreResult::Stored)
             out() << file << ": imported\n";
         else if (RecordingStore::isStored(result))
@@ -77,7 +54,6 @@ int ImportCommand::run(const QStringList &args)
             out() << file << ": skipped: " << RecordingStore::text(result) << '\n';
         ok = ok && (RecordingStore::isStored(result) || RecordingStore::isDeliberateSkip(result));
     }
-    out().flush();
     db.close();
     return ok ? ExitOk : ExitFailed;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "toolcommand.h"
 
 // `nocturnix-tool import --data-dir DIR --sn SN --branch CODE FILE...`:
 // stores recording files named by their check time as nights of one
@@ -8,6 +8,6 @@
 class ImportCommand
 {
 public:
-    static QString usage();
-    int run(const QStringList &args);
+    static ToolCommand command();
+    static int run(const QCommandLineParser &args);
 };

@@ -19,36 +19,32 @@ QJsonArray shares(const double (&bands)[N])
 
 } // namespace
 
-QString InfoCommand::usage()
+ToolCommand InfoCommand::command()
 {
-    return QStringLiteral("usage: nocturnix-tool info FILE [--branch CODE]\n");
+    ToolCommand c;
+    c.name = QStringLiteral("info");
+    c.synopsis = QStringLiteral("FILE [--branch CODE]");
+    c.summary = QStringLiteral("parse one recording and print its summary as JSON");
+    c.description = QStringLiteral("Parses one recording and prints its summary as JSON: start, duration, sampling\n"
+                                   "interval, averages, extremes, drop counts and O2 score. Files of the old format\n"
+                                   "are decoded by model: give --branch for them.");
+    c.options = {ToolOption::optional(QStringLiteral("branch"), QStringLiteral("CODE"),
+                                      QStringLiteral("the recorder's branch code"), isBranchCode)};
+    c.argumentName = QStringLiteral("FILE");
+    c.argumentDescription = QStringLiteral("the recording file");
+    c.minArguments = c.maxArguments = 1;
+    c.exits = {{ExitOk, QStringLiteral("the summary was printed")},
+               {ExitFailed, QStringLiteral("the file is not a readable recording")}};
+    c.run = run;
+    return c;
 }
 
-int InfoCommand::run(const QStringList &args)
+int InfoCommand::run(const QCommandLineParser &args)
 {
-    QString path;
-    QString branch;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (arg == QLatin1String("--branch") && i + 1 < args.size()) {
-            branch = args[++i];
-        } else if (arg.startsWith(QLatin1String("--branch="))) {
-            branch = arg.mid(9);
-        } else if (!arg.startsWith(QLatin1String("--")) && path.isEmpty()) {
-            path = arg;
-        } else {
-            err() << usage();
-            return ExitUsage;
-        }
-    }
-    if (path.isEmpty()) {
-        err() << usage();
-        return ExitUsage;
-    }
-
+    const QString path = args.positionalArguments().constFirst();
     OxiDataController night;
-    if (!night.parseFile(path, branch)) {
-        err() << "cannot parse " << path << ": not a readable recording (details in the application log)\n";
+    if (!night.parseFile(path, args.value(QStringLiteral("branch")).toUpper())) {
+        err() << "cannot parse " << path << ": not a readable recording\n";
         return ExitFailed;
     }
     out() << QJsonDocument(summary(night)).toJson(QJsonDocument::Indented);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QStringList>
+
+#include "toolcommand.h"
 
 class OxiDataController;
 
@@ -9,8 +10,8 @@ class OxiDataController;
 class InfoCommand
 {
 public:
-    static QString usage();
-    int run(const QStringList &args);
+    static ToolCommand command();
+    static int run(const QCommandLineParser &args);
 
     static QJsonObject summary(const OxiDataController &night);
 };

@@ -2,112 +2,74 @@
 // subcommand calls the same library code the window uses.
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QStringList>
 
-#include "csvcommand.h"
-#include "democommand.h"
-#include "downloadcommand.h"
-#include "importcommand.h"
-#include "infocommand.h"
-#include "pdfcommand.h"
-#include "pingcommand.h"
-#include "synccommand.h"
-#include "settimecommand.h"
+#include <memory>
+
+#include "buildconfig.h"
+#include "commandtable.h"
 #include "toolio.h"
+#include "toolmessages.h"
 
 namespace {
 
-QString help()
+int runTool(QStringList args)
 {
-    return QStringLiteral(
-        "usage: nocturnix-tool COMMAND [ARGS]\n"
-        "\n"
-        "Commands:\n"
-        "  info FILE [--branch CODE]   parse one recording and print its summary as JSON\n"
-        "  import --data-dir DIR --sn SN --branch CODE FILE...\n"
-        "                              store recording files named yyyyMMddhhmmss as nights\n"
-        "                              of one recorder; one line per file\n"
-        "  demo --data-dir DIR [--end yyyy-MM-dd]\n"
-        "                              write a data directory with three demo recorders\n"
-        "  ping                        connect to the recorder and print its information as JSON\n"
-        "  download --data-dir DIR     download every new recording of the connected recorder;\n"
-        "                              exit status is the end code (0 all, 1 no recorder, 5 nothing new, 6 failed)\n"
-        "  set-time                    set the connected recorder's clock to now\n"
-        "  pdf FILE --branch CODE [--sn SN --data-dir DIR] -o OUT.pdf\n"
-        "                              write the report of one recording as PDF\n"
-        "  csv FILE --branch CODE -o OUT.csv\n"
-        "                              write every sample of one recording as CSV\n"
-        "  sync --data-dir DIR --user U --password P [--api-url URL]\n"
-        "                              sign in and synchronise DIR with the cloud account\n"
-        "\n"
-        "  --help                      show this text\n"
-        "  --version                   show the program version\n");
+    if (args.isEmpty()) {
+        err() << toolHelp();
+        return ExitUsage;
+    }
+    const QString first = args.takeFirst();
+    if (first == QLatin1String("--version") && args.isEmpty()) {
+        out() << "nocturnix-tool " << NOCTURNIX_VERSION << '\n';
+        return ExitOk;
+    }
+    const bool asksHelp =
+        first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help");
+    if (asksHelp && args.isEmpty()) {
+        out() << toolHelp();
+        return ExitOk;
+    }
+    // "help COMMAND" is "COMMAND --help".
+    const QString name = asksHelp && args.size() == 1 ? args.takeFirst() : first;
+    const ToolCommand *command = findToolCommand(name);
+    if (!command || (asksHelp && !args.isEmpty())) {
+        err() << "nocturnix-tool: unknown command: " << name << '\n'
+              << "usage: nocturnix-tool COMMAND [OPTIONS] [ARGUMENTS]\n"
+              << "Try 'nocturnix-tool --help'.\n";
+        return ExitUsage;
+    }
+    return command->exec(asksHelp ? QStringList(QStringLiteral("--help")) : args);
 }
 
 } // namespace
 
-#include "buildconfig.h"
-
-#include <memory>
-#include <vector>
-
 int main(int argc, char *argv[])
 {
+    ToolMessages::install();
+
+    // The tool's own arguments are taken as given: the application object
+    // gets none of them, so Qt cannot take "-platform" or "-reverse" from a
+    // file name.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
     // Painting pages needs a GUI application; the offscreen platform lets it
     // run without a display. Only the commands that paint pay for it.
-    const bool paints = argc > 1 && qstrcmp(argv[1], "pdf") == 0;
+    const ToolCommand *command = args.isEmpty() ? nullptr : findToolCommand(args.constFirst());
+    const bool paints = command && command->paints;
     static char platformOption[] = "-platform";
     static char offscreen[] = "offscreen";
-    std::vector<char *> argvApp(argv, argv + argc);
-    if (paints)
-        argvApp.insert(argvApp.begin() + 1, {platformOption, offscreen});
-    int argcApp = int(argvApp.size());
-    argvApp.push_back(nullptr);
+    char *appArgv[] = {argv[0], platformOption, offscreen, nullptr};
+    int appArgc = paints ? 3 : 1;
     std::unique_ptr<QCoreApplication> app;
     if (paints)
-        app = std::make_unique<QGuiApplication>(argcApp, argvApp.data());
+        app = std::make_unique<QGuiApplication>(appArgc, appArgv);
     else
-        app = std::make_unique<QCoreApplication>(argcApp, argvApp.data());
-    // The debug trace of parser and database would bury the tool's own
-    // output; warnings still reach stderr, and QT_LOGGING_RULES brings it back.
-    QLoggingCategory::setFilterRules(QStringLiteral("nocturnix.*.debug=false"));
+        app = std::make_unique<QCoreApplication>(appArgc, appArgv);
     QCoreApplication::setApplicationName(QStringLiteral("Nocturnix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NOCTURNIX_VERSION));
 
-    QStringList args = app->arguments().mid(1);
-    if (args.isEmpty()) {
-        err() << help();
-        return ExitUsage;
-    }
-    const QString command = args.takeFirst();
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        out() << help();
-        return ExitOk;
-    }
-    if (command == QLatin1String("--version")) {
-        out() << "nocturnix-tool " << NOCTURNIX_VERSION << '\n';
-        return ExitOk;
-    }
-    if (command == QLatin1String("info"))
-        return InfoCommand().run(args);
-    if (command == QLatin1String("import"))
-        return ImportCommand().run(args);
-    if (command == QLatin1String("demo"))
-        return DemoCommand().run(args);
-    if (command == QLatin1String("ping"))
-        return PingCommand().run(args);
-    if (command == QLatin1String("download"))
-        return DownloadCommand().run(args);
-    if (command == QLatin1String("set-time"))
-        return SetTimeCommand().run(args);
-    if (command == QLatin1String("pdf"))
-        return PdfCommand().run(args);
-    if (command == QLatin1String("csv"))
-        return CsvCommand().run(args);
-    if (command == QLatin1String("sync"))
-        return SyncCommand().run(args);
-
-    err() << "unknown command: " << command << "\n\n" << help();
-    return ExitUsage;
+    return ToolMessages::finish(runTool(args));
 }

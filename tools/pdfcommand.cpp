@@ -11,85 +11,72 @@
 #include "reportpdf.h"
 #include "toolio.h"
 
-namespace {
-
-struct PdfOptions
+ToolCommand PdfCommand::command()
 {
-    QString recording;
-    QString branch;
-    QString sn;
-    QString dataDir;
-    QString output;
-    bool ok = false;
-};
-
-PdfOptions parseOptions(const QStringList &args)
-{
-    PdfOptions opt;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("--branch") && hasValue)
-            opt.branch = args[++i];
-        else if (arg == QLatin1String("--sn") && hasValue)
-            opt.sn = args[++i];
-        else if (arg == QLatin1String("--data-dir") && hasValue)
-            opt.dataDir = args[++i];
-        else if (arg == QLatin1String("-o") && hasValue)
-            opt.output = args[++i];
-        else if (!arg.startsWith(QLatin1Char('-')) && opt.recording.isEmpty())
-            opt.recording = arg;
-        else
-            return opt;
-    }
-    opt.ok = !opt.recording.isEmpty() && !opt.branch.isEmpty() && !opt.output.isEmpty();
-    return opt;
+    ToolCommand c;
+    c.name = QStringLiteral("pdf");
+    c.synopsis = QStringLiteral("FILE --branch CODE [--sn SN --data-dir DIR] -o OUT.pdf");
+    c.summary = QStringLiteral("write the report of one recording as PDF");
+    c.description =
+        QStringLiteral("Writes the oxygen report of one recording as an A4 PDF. With --data-dir the patient\n"
+                       "stored for the night goes into the report. Chart ranges and dates are those of a\n"
+                       "fresh installation: the window's settings are never read.");
+    c.options = {
+        ToolOption::required(QStringLiteral("branch"), QStringLiteral("CODE"),
+                             QStringLiteral("the recorder's branch code"), isBranchCode),
+        ToolOption::optional(
+            QStringLiteral("sn"), QStringLiteral("SN"),
+            QStringLiteral("the recorder's serial number (with --data-dir: the name of the file's folder)")),
+        ToolOption::optional(QStringLiteral("data-dir"), QStringLiteral("DIR"),
+                             QStringLiteral("the data directory holding the night")),
+        ToolOption::required(QStringLiteral("o"), QStringLiteral("OUT.pdf"), QStringLiteral("the file to write")),
+    };
+    c.argumentName = QStringLiteral("FILE");
+    c.argumentDescription = QStringLiteral("the recording file");
+    c.minArguments = c.maxArguments = 1;
+    c.exits = {{ExitOk, QStringLiteral("the PDF was written")},
+               {ExitFailed, QStringLiteral("the recording or database is unreadable, or the PDF cannot be written")}};
+    c.paints = true;
+    c.run = run;
+    return c;
 }
 
-} // namespace
-
-QString PdfCommand::usage()
+int PdfCommand::run(const QCommandLineParser &args)
 {
-    return QStringLiteral("usage: nocturnix-tool pdf FILE --branch CODE [--sn SN --data-dir DIR] -o OUT.pdf\n");
-}
-
-int PdfCommand::run(const QStringList &args)
-{
-    const PdfOptions opt = parseOptions(args);
-    if (!opt.ok) {
-        err() << usage();
-        return ExitUsage;
-    }
+    const QString recording = args.positionalArguments().constFirst();
+    const QString branch = args.value(QStringLiteral("branch")).toUpper();
+    const QString sn = args.value(QStringLiteral("sn"));
+    const QString dataDir = args.value(QStringLiteral("data-dir"));
+    const QString output = args.value(QStringLiteral("o"));
     QSharedPointer<OxiDataController> night(new OxiDataController);
-    if (!night->parseFile(opt.recording, opt.branch)) {
-        err() << "cannot parse " << opt.recording << ": not a readable recording (details in the application log)\n";
+    if (!night->parseFile(recording, branch)) {
+        err() << "cannot parse " << recording << ": not a readable recording\n";
         return ExitFailed;
     }
 
-    const QFileInfo file(opt.recording);
+    const QFileInfo file(recording);
     ReportInput input;
     PatientController patient;
-    if (!opt.dataDir.isEmpty()) {
-        if (!RecordDatabase::instance().openAt(opt.dataDir)) {
-            err() << "cannot open the record database in " << opt.dataDir << '\n';
+    if (!dataDir.isEmpty()) {
+        if (!RecordDatabase::instance().openAt(dataDir)) {
+            err() << "cannot open the record database in " << dataDir << '\n';
             return ExitFailed;
         }
         // In a data directory a recording lives at <sn>/<check time>.
-        const QString sn = opt.sn.isEmpty() ? file.absoluteDir().dirName() : opt.sn;
-        patient.load(sn, file.fileName());
+        patient.load(sn.isEmpty() ? file.absoluteDir().dirName() : sn, file.fileName());
         input = ReportInput::fromOpenRecording(night, &patient);
     } else {
         input.recording = night;
-        input.sn = opt.sn;
+        input.sn = sn;
         input.checkTime = file.fileName();
     }
-    input.branchCode = opt.branch;
+    input.branchCode = branch;
 
     QString error;
-    const bool written = ReportPdf::writeFile(input, opt.output, &error);
+    const bool written = ReportPdf::writeFile(input, output, &error);
     RecordDatabase::instance().close();
     if (!written) {
-        err() << "cannot write " << opt.output << ": " << error << '\n';
+        err() << "cannot write " << output << ": " << error << '\n';
         return ExitFailed;
     }
     return ExitOk;

@@ -6,9 +6,28 @@
 #include "hidaccess.h"
 #include "toolio.h"
 
-QString PingCommand::usage()
+ToolCommand PingCommand::command()
 {
-    return QStringLiteral("usage: nocturnix-tool ping\n");
+    ToolCommand c;
+    c.name = QStringLiteral("ping");
+    c.summary = QStringLiteral("connect to the recorder and print its information as JSON");
+    c.description = QStringLiteral("Connects to the recorder and prints its information as JSON: serial number, model\n"
+                                   "name, branch code, versions, framing and whether the link is encrypted.");
+    c.exits = {
+        {ExitOk, QStringLiteral("the information was printed")},
+        {ExitNoRecorder, QStringLiteral("no recorder connected")},
+        {ExitNoDeviceInfo, QStringLiteral("the recorder did not identify itself")},
+        {ExitRecorderLocked, QStringLiteral("a recorder is connected, but this user may not open it")},
+    };
+    c.run = run;
+    return c;
+}
+
+QString PingCommand::lockedText()
+{
+    return QStringLiteral("A recorder is connected, but this user may not open it. Install the udev rule %1 "
+                          "(see README, Install) and plug the recorder in again.")
+        .arg(QLatin1String(HidAccess::udevRuleName));
 }
 
 QJsonObject PingCommand::summary(const Communication &link)
@@ -27,24 +46,24 @@ QJsonObject PingCommand::summary(const Communication &link)
     return object;
 }
 
-int PingCommand::run(const QStringList &args)
+int PingCommand::run(const QCommandLineParser &)
 {
-    if (!args.isEmpty()) {
-        err() << usage();
-        return ExitUsage;
-    }
     Communication link;
     // The poll interval and bridge read time-out the window uses.
     link.setInterval(200);
-    if (!link.openDevice() || !link.getDeviceInfo()) {
+    if (!link.openDevice()) {
         link.closeDevice();
         if (link.isRecorderLocked()) {
-            out() << "A recorder is connected, but this user may not open it. Install the udev rule "
-                  << HidAccess::udevRuleName << " (see README, Install) and plug the recorder in again.\n";
-            return ExitFailed;
+            out() << lockedText() << '\n';
+            return ExitRecorderLocked;
         }
         out() << "Can not connect to device.\n";
-        return ExitFailed;
+        return ExitNoRecorder;
+    }
+    if (!link.getDeviceInfo()) {
+        link.closeDevice();
+        out() << "Can not get device information.\n";
+        return ExitNoDeviceInfo;
     }
     const QJsonObject object = summary(link);
     link.closeDevice();

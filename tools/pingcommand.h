@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QStringList>
+
+#include "toolcommand.h"
 
 class Communication;
 
@@ -10,8 +11,10 @@ class Communication;
 class PingCommand
 {
 public:
-    static QString usage();
-    int run(const QStringList &args);
+    static ToolCommand command();
+    static int run(const QCommandLineParser &args);
 
     static QJsonObject summary(const Communication &link);
+    // What every recorder command says when the recorder is there but closed to this user.
+    static QString lockedText();
 };

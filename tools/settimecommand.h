@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QStringList>
+#include "toolcommand.h"
 
-// `nocturnix-tool set-time`: sets the connected recorder's clock to now;
-// the exit status is the controller's result code.
+// `nocturnix-tool set-time`: sets the connected recorder's clock to now.
 class SetTimeCommand
 {
 public:
-    static QString usage();
-    int run(const QStringList &args);
+    static ToolCommand command();
+    static int run(const QCommandLineParser &args);
 };

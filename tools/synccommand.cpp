@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QUrl>
 
 #include "buildconfig.h"
 #include "recorddatabase.h"
@@ -10,85 +11,85 @@
 
 namespace {
 
-struct SyncOptions
+bool isServiceUrl(const QString &text)
 {
-    QString dataDir;
-    QString user;
-    QString password;
-    QString apiUrl = QStringLiteral(NOCTURNIX_CLOUD_API_URL);
-};
-
-bool parseOptions(const QStringList &args, SyncOptions &opt)
-{
-    const QStringList names = {QStringLiteral("--data-dir"), QStringLiteral("--user"), QStringLiteral("--password"),
-                               QStringLiteral("--api-url")};
-    QString *targets[] = {&opt.dataDir, &opt.user, &opt.password, &opt.apiUrl};
-    for (int i = 0; i < args.size(); ++i) {
-        const QString name = args[i].section(QLatin1Char('='), 0, 0);
-        const int which = names.indexOf(name);
-        if (which < 0)
-            return false;
-        if (args[i].contains(QLatin1Char('=')))
-            *targets[which] = args[i].section(QLatin1Char('='), 1);
-        else if (i + 1 < args.size())
-            *targets[which] = args[++i];
-        else
-            return false;
-    }
-    return !opt.dataDir.isEmpty() && !opt.user.isEmpty() && !opt.apiUrl.isEmpty();
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
 } // namespace
 
-QString SyncCommand::usage()
+ToolCommand SyncCommand::command()
 {
-    return QStringLiteral("usage: nocturnix-tool sync --data-dir DIR --user U --password P [--api-url URL]\n");
+    ToolCommand c;
+    c.name = QStringLiteral("sync");
+    c.synopsis = QStringLiteral("--data-dir DIR --user U --password P [--api-url URL]");
+    c.summary = QStringLiteral("sign in and synchronise DIR with the cloud account");
+    c.description = QStringLiteral("Signs in to the cloud account and synchronises the data directory with it in both\n"
+                                   "directions, as the window's backup does. A directory without a database gets a\n"
+                                   "new one, so an empty folder restores the whole account. The password shows in the\n"
+                                   "process list while the command runs.");
+    c.options = {
+        ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"),
+                             QStringLiteral("the data directory; created with its database when missing")),
+        ToolOption::required(QStringLiteral("user"), QStringLiteral("U"),
+                             QStringLiteral("the account's e-mail address")),
+        ToolOption::required(QStringLiteral("password"), QStringLiteral("P"), QStringLiteral("the account's password")),
+        ToolOption::optional(QStringLiteral("api-url"), QStringLiteral("URL"),
+                             QStringLiteral("the cloud service's address (" NOCTURNIX_CLOUD_API_URL ")"), isServiceUrl),
+    };
+    c.exits = {
+        {ExitOk, QStringLiteral("synchronised")},
+        {ExitFailed, QStringLiteral("the database cannot be opened, or the synchronisation failed")},
+        {ExitLoginRefused, QStringLiteral("the sign-in failed: refused, or the service did not answer")},
+    };
+    c.run = run;
+    return c;
 }
 
-int SyncCommand::run(const QStringList &args)
+int SyncCommand::run(const QCommandLineParser &args)
 {
-    SyncOptions opt;
-    if (!parseOptions(args, opt)) {
-        err() << usage();
-        return ExitUsage;
-    }
+    const QString dataDir = args.value(QStringLiteral("data-dir"));
+    const QString apiUrl = args.isSet(QStringLiteral("api-url")) ? args.value(QStringLiteral("api-url"))
+                                                                 : QStringLiteral(NOCTURNIX_CLOUD_API_URL);
     // A directory without a database gets a new one: a restore onto a new PC.
     RecordDatabase &db = RecordDatabase::instance();
-    if (!db.openAt(opt.dataDir)) {
-        err() << "cannot open the record database in " << opt.dataDir << '\n';
+    if (!db.openAt(dataDir)) {
+        err() << "cannot open the record database in " << dataDir << '\n';
         return ExitFailed;
     }
 
     int status = ExitFailed;
     {
-        SyncHelper helper(opt.apiUrl);
+        SyncHelper helper(apiUrl);
         QEventLoop loop;
         QObject::connect(&helper, &SyncHelper::loginReturn, &loop, [&](bool isSuccess, const QString &msg, int code) {
             if (!isSuccess) {
                 err() << "login failed (" << code << ")" << (msg.isEmpty() ? QString() : QStringLiteral(": ") + msg)
                       << '\n';
-                status = ExitLoginFailed;
+                status = ExitLoginRefused;
                 loop.quit();
                 return;
             }
             emit helper.sync();
         });
-        QObject::connect(&helper, &SyncHelper::progress, &loop,
-                         [](syncType type, int current, int total, direction o) {
-                             err() << (type == SyncRecords ? "records " : "devices ")
-                                   << (o == DirectionUpload ? "uploading " : "downloading ") << current + 1 << '/'
-                                   << total << '\n';
-                             err().flush();
-                         });
+        QObject::connect(&helper, &SyncHelper::progress, &loop, [](syncType type, int current, int total, direction o) {
+            out() << (type == SyncRecords ? "records " : "devices ")
+                  << (o == DirectionUpload ? "uploading " : "downloading ") << current + 1 << '/' << total << '\n';
+            out().flush();
+        });
         QObject::connect(&helper, &SyncHelper::endDownload, &loop, [&](bool isSuccess) {
-            err() << (isSuccess ? "synchronisation complete\n" : "synchronisation failed\n");
+            if (isSuccess)
+                out() << "synchronisation complete\n";
+            else
+                err() << "synchronisation failed\n";
             status = isSuccess ? ExitOk : ExitFailed;
             loop.quit();
         });
-        emit helper.goLogin(opt.user, opt.password);
+        emit helper.goLogin(args.value(QStringLiteral("user")), args.value(QStringLiteral("password")));
         loop.exec();
     }
-    err().flush();
     db.close();
     return status;
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "toolcommand.h"
 
 // `nocturnix-tool sync`: one login and one synchronisation of a data
 // directory with the cloud account, through the window's own SyncHelper.
 class SyncCommand
 {
 public:
-    enum { ExitLoginFailed = 3 };
-
-    static QString usage();
-    int run(const QStringList &args);
+    static ToolCommand command();
+    static int run(const QCommandLineParser &args);
 };

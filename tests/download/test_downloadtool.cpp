@@ -66,8 +66,9 @@ void TestDownloadTool::downloadsThenFindsNothingNew()
     }
     simulator << "NOCTURNIX_SIM_FILES=" + nights.path() << "NOCTURNIX_SIM_SN=TOOL0001";
 
+    // Progress comes first; the outcome is the last line.
     const Run first = tool({"download", "--data-dir", data.path()}, simulator);
-    QCOMPARE(first.out, QString("All file downloaded."));
+    QCOMPARE(first.out.section('\n', -1), QString("All file downloaded."));
     QCOMPARE(first.exitCode, 0);
     for (const QString &name : names) {
         QFile f(data.filePath("TOOL0001/" + name));
@@ -78,17 +79,17 @@ void TestDownloadTool::downloadsThenFindsNothingNew()
     QCOMPARE(second.out, QString("No data."));
     QCOMPARE(second.exitCode, 5);
     const Run unplugged = tool({"download", "--data-dir", data.path()}, simulator << "NOCTURNIX_SIM_UNPLUGGED=1");
-    QCOMPARE(unplugged.exitCode, 1);
+    QCOMPARE(unplugged.exitCode, 4);
 }
 
 void TestDownloadTool::pingNamesTheMissingPermission()
 {
     const Run locked = tool({"ping"}, {"NOCTURNIX_SIM_LOCKED=1"});
-    QCOMPARE(locked.exitCode, 1);
+    QCOMPARE(locked.exitCode, 11);
     QVERIFY2(locked.out.contains("70-nocturnix.rules"), qPrintable(locked.out));
     QVERIFY(!locked.out.contains("Can not connect"));
     const Run absent = tool({"ping"}, {"NOCTURNIX_SIM_UNPLUGGED=1"});
-    QCOMPARE(absent.exitCode, 1);
+    QCOMPARE(absent.exitCode, 4);
     QCOMPARE(absent.out, QString("Can not connect to device."));
 }
 
@@ -98,7 +99,8 @@ void TestDownloadTool::setTime_data()
     QTest::addColumn<int>("exitCode");
     QTest::newRow("legacy") << QStringList{"NOCTURNIX_SIM_FRAMING=1"} << 0;
     QTest::newRow("current") << QStringList{} << 0;
-    QTest::newRow("no recorder") << QStringList{"NOCTURNIX_SIM_UNPLUGGED=1"} << 1;
+    QTest::newRow("no recorder") << QStringList{"NOCTURNIX_SIM_UNPLUGGED=1"} << 4;
+    QTest::newRow("recorder closed to this user") << QStringList{"NOCTURNIX_SIM_LOCKED=1"} << 11;
 }
 
 void TestDownloadTool::setTime()

@@ -1,54 +1,23 @@
-#include <QJsonArray>
+#include "test_tool.h"
+
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "recordingwriter.h"
-
-class TestTool : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void infoPrintsTheSummary_data();
-    void infoPrintsTheSummary();
-    void infoFailsOnBrokenFile();
-    void wrongUsage_data();
-    void wrongUsage();
-    void helpListsCommands();
-
-private:
-    struct Result
-    {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-    Result tool(const QStringList &args);
-    QString write(const QString &name, const QByteArray &bytes);
-
-    QTemporaryDir m_dir;
-};
 
 void TestTool::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
-TestTool::Result TestTool::tool(const QStringList &args)
+ToolRun TestTool::tool(const QStringList &args, const QString &stdoutFile)
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", m_dir.path());  // the tool's application log stays in the scratch directory
-    process.setProcessEnvironment(env);
-    process.start(NOCTURNIX_TOOL, args);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    env.insert("HOME", m_dir.path());
+    return ToolRun::of(args, env, QString(), stdoutFile);
 }
 
 QString TestTool::write(const QString &name, const QByteArray &bytes)
@@ -67,15 +36,19 @@ void TestTool::infoPrintsTheSummary_data()
 
     QTest::newRow("new format")
         << RecordingWriter::newFormat().samples({{97, 60}, {95, 62}, {0xFF, 0xFF}, {89, 130}, {72, 45}}).bytes()
-        << QStringList()
-        << QByteArray(R"({"fileType":3,"points":5,"startDateTime":"2026-03-14 22:30:05","duration":20,
+        << QStringList() << QByteArray(R"({"fileType":3,"points":5,"startDateTime":"2026-03-14 22:30:05","duration":20,
             "SecPerPoint":0.25,"o2_high":97,"o2_avg":88,"o2_min":72,"hr_max":130,"hr_avg":74,"hr_min":45,
             "o2score":255,"few90_duration":0,"drops_3":0,"drops_4":0,
             "spo2Bands7":[0.5,0,0.25,0,0,0.25,0],"spo2Bands3":[0.5,0,0.5],"prBands3":[0.25,0.5,0.25],
             "validSpo2Time":16,"validPrTime":16})");
     QTest::newRow("old three-byte format with its branch code")
-        << RecordingWriter::oldFormat().threeByte().version(6).duration(40000)
-               .samples({{96, 70}, {92, 121}}).summary(94, 88, 2, 1, 30, 72, 0).bytes()
+        << RecordingWriter::oldFormat()
+               .threeByte()
+               .version(6)
+               .duration(40000)
+               .samples({{96, 70}, {92, 121}})
+               .summary(94, 88, 2, 1, 30, 72, 0)
+               .bytes()
         << QStringList{"--branch", "22010100"}
         << QByteArray(R"({"fileType":1,"points":2,"startDateTime":"2026-03-14 22:30:05","duration":40000,
             "SecPerPoint":1,"o2_high":96,"o2_avg":94,"o2_min":88,"hr_max":121,"hr_avg":95,"hr_min":70,
@@ -89,7 +62,7 @@ void TestTool::infoPrintsTheSummary()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, extraArgs);
     QFETCH(QByteArray, expected);
-    const Result r = tool(QStringList{"info", write("night", bytes)} + extraArgs);
+    const ToolRun r = tool(QStringList{"info", write("night", bytes)} + extraArgs);
     QCOMPARE(r.exitCode, 0);
     QJsonParseError error;
     const QJsonObject printed = QJsonDocument::fromJson(r.out, &error).object();
@@ -105,37 +78,74 @@ void TestTool::infoFailsOnBrokenFile()
 {
     QByteArray bytes = RecordingWriter::newFormat().spo2({97, 96}).bytes();
     bytes[10] = char(bytes[10] + 1);
-    const Result r = tool({"info", write("broken", bytes)});
+    const ToolRun r = tool({"info", write("broken", bytes)});
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.out.isEmpty());
     QVERIFY(r.err.contains("broken"));
 }
 
+void TestTool::lostOutputFails()
+{
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("needs a device that refuses every write");
+    const QString night = write("night", RecordingWriter::newFormat().spo2({97, 96}).bytes());
+    const ToolRun r = tool({"info", night}, "/dev/full");
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("standard output"), r.err.constData());
+}
+
 void TestTool::wrongUsage_data()
 {
+    const QString unused = m_dir.filePath("unused");
     QTest::addColumn<QStringList>("args");
     QTest::newRow("no command") << QStringList();
     QTest::newRow("unknown command") << QStringList{"frobnicate"};
+    QTest::newRow("help for an unknown command") << QStringList{"help", "frobnicate"};
     QTest::newRow("info without a file") << QStringList{"info"};
     QTest::newRow("info with two files") << QStringList{"info", "a", "b"};
     QTest::newRow("branch without a code") << QStringList{"info", "a", "--branch"};
+    QTest::newRow("branch code not hexadecimal") << QStringList{"info", "a", "--branch", "2B01000G"};
     QTest::newRow("unknown option") << QStringList{"info", "a", "--fast"};
+    QTest::newRow("single-dash long option") << QStringList{"csv", "a", "-branch", "2B010000", "-o", unused};
+    QTest::newRow("csv without an output") << QStringList{"csv", "a", "--branch", "2B010000"};
+    QTest::newRow("pdf with an empty output") << QStringList{"pdf", "a", "--branch", "2B010000", "-o", ""};
+    QTest::newRow("ping with an argument") << QStringList{"ping", "now"};
+    QTest::newRow("demo ending on a day that does not exist")
+        << QStringList{"demo", "--data-dir", unused, "--end", "2026-02-30"};
+    QTest::newRow("download without a data directory") << QStringList{"download"};
+    QTest::newRow("sync to an address that is no web service")
+        << QStringList{"sync", "--data-dir", unused, "--user", "u", "--password", "p", "--api-url", "ftp://x"};
+    QTest::newRow("sync without a password") << QStringList{"sync", "--data-dir", unused, "--user", "u"};
 }
 
 void TestTool::wrongUsage()
 {
     QFETCH(QStringList, args);
-    const Result r = tool(args);
+    const ToolRun r = tool(args);
     QCOMPARE(r.exitCode, 2);
-    QVERIFY(r.err.contains("usage:"));
+    QVERIFY2(r.err.contains("usage:"), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("unused")));
 }
 
-void TestTool::helpListsCommands()
+void TestTool::everyListedCommandExplainsItself()
 {
-    const Result r = tool({"--help"});
-    QCOMPARE(r.exitCode, 0);
-    QVERIFY(r.out.contains("info FILE"));
-}
+    const ToolRun list = tool({"--help"});
+    QCOMPARE(list.exitCode, 0);
+    const QString text = QString::fromUtf8(list.out);
+    const QString commands = text.section("Commands:\n", 1).section("\n\n", 0, 0);
+    QStringList names;
+    const QRegularExpression entry("^  ([a-z][a-z-]*)", QRegularExpression::MultilineOption);
+    for (auto it = entry.globalMatch(commands); it.hasNext();)
+        names << it.next().captured(1);
+    QVERIFY2(names.contains("info") && names.contains("sync"), qPrintable(text));
 
-QTEST_GUILESS_MAIN(TestTool)
-#include "test_tool.moc"
+    for (const QString &name : qAsConst(names)) {
+        const ToolRun help = tool({name, "--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.out.startsWith("usage: nocturnix-tool " + name.toUtf8()), help.out.constData());
+        QVERIFY2(help.out.contains("Exit status:\n") && help.out.contains(" 2  wrong usage"), help.out.constData());
+        QVERIFY(help.err.isEmpty());
+        QCOMPARE(tool({"help", name}).out, help.out);
+    }
+}
