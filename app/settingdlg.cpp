@@ -30,6 +30,11 @@ void setItemData(QComboBox *combo, std::initializer_list<int> values)
         combo->setItemData(index++, value);
 }
 
+// The date edit's lowest date stands for a birthday nobody entered and shows
+// as an empty box.
+const QDate birthdayNotEntered(1900, 1, 1);
+const QString blank = QStringLiteral(" ");
+
 void selectByData(QComboBox *combo, int value)
 {
     const int index = combo->findData(value);
@@ -48,6 +53,13 @@ SettingDlg::SettingDlg(QWidget *parent)
     m_ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     m_ui->progressBar->hide();
     m_units = new UnitEntry(m_ui->spinBoxHeight1, m_ui->spinBoxHeight2, m_ui->spinBoxWeight, this);
+    // The default patient holds only what the user entered: a box left at its
+    // lowest value shows empty and stores "not entered".
+    m_ui->dateEdit->setMinimumDate(birthdayNotEntered);
+    m_ui->dateEdit->setSpecialValueText(blank);
+    m_ui->spinBoxHeight1->setSpecialValueText(blank);
+    m_ui->spinBoxWeight->setSpecialValueText(blank);
+    connect(m_ui->spinBoxHeight1, QOverload<int>::of(&QSpinBox::valueChanged), this, &SettingDlg::showInchesBlank);
 
     // The numbers are the codes kept in the configuration.
     setItemData(m_ui->comboBox_language, {0, 1, 2, 3, 4, 5});
@@ -89,15 +101,22 @@ void SettingDlg::fillPatient(const PatientInfo &patient)
     m_ui->editName->setText(patient.name());
     m_ui->editID->setText(patient.userId());
     m_ui->editPhysician->setText(patient.physician());
-    m_ui->comboBox->setCurrentIndex(patient.sex() == 0 ? 0 : 1);
-    if (patient.birthday().isValid())
-        m_ui->dateEdit->setDate(patient.birthday());
+    m_ui->comboBox->setCurrentIndex(patient.sex() < 0 ? -1 : (patient.sex() == 0 ? 0 : 1));
+    m_ui->dateEdit->setDate(patient.birthday().isValid() ? patient.birthday() : birthdayNotEntered);
     const int unit = patient.unit() == PatientInfo::Metric ? PatientInfo::Metric : PatientInfo::Imperial;
     {
         const QSignalBlocker quiet(m_ui->comboBoxUnit);
         m_ui->comboBoxUnit->setCurrentIndex(unit);
     }
     m_units->showPerson(patient.height(), patient.weight(), unit);
+    showInchesBlank();
+}
+
+void SettingDlg::showInchesBlank()
+{
+    // Inches read empty only beside empty feet: 5 feet shows as 5' 0''.
+    const bool noFeet = m_ui->spinBoxHeight1->value() == 0;
+    m_ui->spinBoxHeight2->setSpecialValueText(noFeet ? blank : QString());
 }
 
 void SettingDlg::selectPatient(const QModelIndex &index)
@@ -110,6 +129,7 @@ void SettingDlg::selectPatient(const QModelIndex &index)
 void SettingDlg::on_comboBoxUnit_currentIndexChanged(int index)
 {
     m_units->switchTo(index == 1 ? PatientInfo::Metric : PatientInfo::Imperial);
+    showInchesBlank();
 }
 
 void SettingDlg::on_btnDataDir_clicked()
@@ -135,10 +155,10 @@ void SettingDlg::on_buttonBox_rejected()
 
 bool SettingDlg::checkInput()
 {
-    const QString problem = m_units->inputProblem("SettingDlg", m_ui->dateEdit->date());
-    if (problem.isEmpty())
+    // Height and weight may stay empty here: a name alone is a default patient.
+    if (m_ui->dateEdit->date() <= QDate::currentDate())
         return true;
-    MessageBox::information(this, tr("Message"), problem, MessageBox::Ok);
+    MessageBox::information(this, tr("Message"), tr("Please enter the correct birthday"), MessageBox::Ok);
     return false;
 }
 
@@ -148,13 +168,15 @@ void SettingDlg::storeSettings()
     PatientInfo patient;
     patient.copyFrom(config.defaultPatient());
     patient.setName(m_ui->editName->text());
-    patient.setSex(m_ui->comboBox->currentIndex());
-    patient.setBirthday(m_ui->dateEdit->date());
+    const int sex = m_ui->comboBox->currentIndex();
+    patient.setSex(sex < 0 ? PatientInfo::sexNotEntered : sex);
+    const QDate birthday = m_ui->dateEdit->date();
+    patient.setBirthday(birthday == birthdayNotEntered ? QDate() : birthday);
     patient.setUserId(m_ui->editID->text());
     patient.setPhysician(m_ui->editPhysician->text());
     patient.setUnit(m_units->unit());
-    patient.setHeight(m_units->heightCm());
-    patient.setWeight(m_units->weightKg());
+    patient.setHeight(m_units->isHeightMissing() ? -1.0 : m_units->heightCm());
+    patient.setWeight(m_units->isWeightMissing() ? -1.0 : m_units->weightKg());
     // Only a named person stands in for the recordings' own patients; a
     // visit to change the language must not invent one.
     const bool named = !patient.name().trimmed().isEmpty() || !patient.userId().trimmed().isEmpty()

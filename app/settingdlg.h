@@ -53,6 +53,7 @@ public slots:
 
 private:
     void fillPatient(const PatientInfo &patient);
+    void showInchesBlank();
     bool checkInput();
     void storeSettings();
     void changeDataDir();

@@ -14,6 +14,13 @@
 namespace {
 const QString birthdayFormat = QStringLiteral("yyyy/MM/dd");
 
+// What a height or weight nobody entered is held and written as.
+constexpr double notEntered = -1.0;
+// Earlier builds wrote 160.5 cm and 160.5 kg (and sex 0) for a default
+// patient nobody described. No entry in the dialogs yields 160.5: they take
+// whole centimetres and kilograms, and pounds times 0.4535924 never lands there.
+constexpr double shippedPlaceholder = 160.5;
+
 // QVariant's own conversions are too lenient for a hand-edited file: "yes"
 // would read as true and "12abc" as a number. A value of the wrong type reads
 // as the type's null value; only a missing key takes the default.
@@ -105,6 +112,7 @@ AppConfig::AppConfig(const QString &path)
     if (app && app->thread() != QThread::currentThread())
         m_defaultPatient.moveToThread(app->thread());
     m_defaultPatient.setBirthday(QDate());
+    m_defaultPatient.setSex(PatientInfo::sexNotEntered);
 }
 
 AppConfig::Values AppConfig::defaults()
@@ -192,10 +200,15 @@ void AppConfig::loadDefaultPatient(const QSettings &ini, const Values &values)
     patient.setEmpty(readBool(ini, QStringLiteral("isEmpty"), true));
     patient.setName(readText(ini, QStringLiteral("name"), QString()));
     patient.setUserId(readText(ini, QStringLiteral("userID"), QString()));
-    patient.setSex(readInt(ini, QStringLiteral("sex"), 0));
+    patient.setSex(readInt(ini, QStringLiteral("sex"), PatientInfo::sexNotEntered));
     patient.setBirthday(readBirthday(ini, QStringLiteral("birthday")));
-    patient.setHeight(readDouble(ini, QStringLiteral("height"), 160.5));
-    patient.setWeight(readDouble(ini, QStringLiteral("weight"), 160.5));
+    patient.setHeight(readDouble(ini, QStringLiteral("height"), notEntered));
+    patient.setWeight(readDouble(ini, QStringLiteral("weight"), notEntered));
+    if (patient.height() == shippedPlaceholder && patient.weight() == shippedPlaceholder) {
+        patient.setHeight(notEntered);
+        patient.setWeight(notEntered);
+        patient.setSex(PatientInfo::sexNotEntered);
+    }
     patient.setPhysician(readText(ini, QStringLiteral("physician"), QString()));
     // Until the first save the unit follows the language, whatever the file says.
     if (values.firstStart)

@@ -71,6 +71,8 @@ QDate PatientInfo::birthdayFromText(const QString &text)
 
 QString PatientInfo::sexText(int sex)
 {
+    if (sex < 0)
+        return QString();
     return sex == 0 ? tr("Male") : tr("Female");
 }
 

@@ -12,6 +12,8 @@ class PatientInfo : public QObject
 
 public:
     enum Unit { Imperial = 0, Metric = 1 };
+    // Sex code of a person whose sex nobody entered.
+    static constexpr int sexNotEntered = -1;
 
     explicit PatientInfo(QObject *parent = nullptr);
 
@@ -24,7 +26,7 @@ public:
     void setName(const QString &name) { m_name = name; }
     QString userId() const { return m_userId; }
     void setUserId(const QString &id) { m_userId = id; }
-    int sex() const { return m_sex; }          // 0 male, anything else female
+    int sex() const { return m_sex; }          // 0 male, above 0 female, negative not entered
     void setSex(int sex) { m_sex = sex; }
     QDate birthday() const { return m_birthday; }
     void setBirthday(const QDate &date) { m_birthday = date; }
@@ -48,7 +50,7 @@ public:
     static QDate birthdayFromText(const QString &text);
 
     QString sexText() const;
-    // tr("Male") for 0, tr("Female") for any other code.
+    // tr("Male") for 0, tr("Female") for a positive code, empty when not entered.
     static QString sexText(int sex);
     QString heightText(bool withUnit, bool withSpace) const;
     QString weightText(bool withUnit, bool withSpace) const;

@@ -76,7 +76,7 @@ EditDialog::~EditDialog() = default;
 void EditDialog::fill(const PatientInfo &patient, int unit)
 {
     m_ui->editName->setText(patient.name());
-    m_ui->comboBox_gender->setCurrentIndex(patient.sex() == 0 ? 0 : 1);
+    m_ui->comboBox_gender->setCurrentIndex(patient.sex() < 0 ? -1 : (patient.sex() == 0 ? 0 : 1));
     if (patient.birthday().isValid())
         m_ui->dateEdit->setDate(patient.birthday());
     {

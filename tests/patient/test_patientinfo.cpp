@@ -169,7 +169,7 @@ void TestPatientInfo::sexText_data()
     QTest::newRow("0 is male") << 0 << "Male";
     QTest::newRow("1 is female") << 1 << "Female";
     QTest::newRow("any other code is female") << 7 << "Female";
-    QTest::newRow("negative code is female") << -1 << "Female";
+    QTest::newRow("negative code: nobody entered one") << -1 << "";
 }
 
 void TestPatientInfo::sexText()

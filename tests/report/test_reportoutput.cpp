@@ -121,6 +121,38 @@ void TestReportOutput::statisticsShowOnlyPossibleReadings()
     QVERIFY2(text.contains(pulseRow), qPrintable(pulseRow + " missing in\n" + text));
 }
 
+void TestReportOutput::defaultPatientShowsOnlyWhatWasEntered_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::newRow("only a name") << QByteArray("isFirstStart=false\nisEmpty=false\nname=Ada Quill\n");
+    QTest::newRow("an earlier build's placeholders")
+        << QByteArray("isFirstStart=false\nisEmpty=false\nname=Ada Quill\nsex=0\nbirthday=\nheight=160.5\nweight=160.5\nunit=0\n");
+}
+
+void TestReportOutput::defaultPatientShowsOnlyWhatWasEntered()
+{
+    QFETCH(QByteArray, ini);
+    const QString path = m_dir.filePath("config.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[General]\n" + ini);
+    file.close();
+    AppConfig config(path);
+    QVERIFY(config.load());
+
+    PatientInfo own;   // the night's own details: never entered
+    ReportInput in = ReportFixture::input(ReportFixture::night(3000), "2B010000");
+    in.patient = &own;
+    in.defaultPatient = &config.defaultPatient();
+    const QString pdf = m_dir.filePath("default-patient.pdf");
+    QVERIFY(ReportPdf::writeFile(in, pdf));
+    const QString text = pdfText(pdf, 1).simplified();
+    for (const char *shown : {"Name: Ada Quill", "Gender: Date of Birth: Height: Weight:", "BMI: Physician:"})
+        QVERIFY2(text.contains(shown), qPrintable(QString(shown) + " missing in\n" + text));
+    for (const char *absent : {"Male", "2000", "lbs", "cm"})
+        QVERIFY2(!text.contains(absent), qPrintable(QString(absent) + " unexpected in\n" + text));
+}
+
 void TestReportOutput::chartPagesCarryThreeHours()
 {
     const QString pdf = m_dir.filePath("seven.pdf");

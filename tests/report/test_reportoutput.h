@@ -13,6 +13,8 @@ private slots:
     void firstPageVariants();
     void statisticsShowOnlyPossibleReadings_data();
     void statisticsShowOnlyPossibleReadings();
+    void defaultPatientShowsOnlyWhatWasEntered_data();
+    void defaultPatientShowsOnlyWhatWasEntered();
     void chartPagesCarryThreeHours();
     void toolUsesTheRecordingsPatient();
     void printsOnlyTheChosenRange_data();

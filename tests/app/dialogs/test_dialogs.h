@@ -40,6 +40,7 @@ private slots:
     void cleanup();
     void checksRunInOrder_data();
     void checksRunInOrder();
+    void onlyANameStaysOnlyAName();
     void storedValuesShowInTheirUnit_data();
     void storedValuesShowInTheirUnit();
     void imperialEntryIsStoredMetric();

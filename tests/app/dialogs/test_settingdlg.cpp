@@ -119,13 +119,11 @@ void TestSettingDlg::checksRunInOrder_data()
     QTest::addColumn<QString>("message");
 
     const QString birthday = QStringLiteral("Please enter the correct birthday");
-    const QString weight = QStringLiteral("Please enter the correct weight");
-    const QString height = QStringLiteral("Please enter the correct height");
     QTest::newRow("born today is accepted") << 0 << 1 << 170 << 0 << 70 << QString();
-    QTest::newRow("born tomorrow is refused before all else") << 1 << 1 << 0 << 0 << 0 << birthday;
-    QTest::newRow("5 ft 0 in and 0 lbs: weight before height") << 0 << 0 << 5 << 0 << 0 << weight;
-    QTest::newRow("imperial without feet or inches") << 0 << 0 << 0 << 0 << 150 << height;
-    QTest::newRow("metric height 0") << 0 << 1 << 0 << 0 << 70 << height;
+    QTest::newRow("born tomorrow is refused") << 1 << 1 << 0 << 0 << 0 << birthday;
+    // An empty height or weight is one the user has not entered.
+    QTest::newRow("5 ft 0 in and no weight") << 0 << 0 << 5 << 0 << 0 << QString();
+    QTest::newRow("imperial without feet or inches") << 0 << 0 << 0 << 0 << 150 << QString();
 }
 
 void TestSettingDlg::checksRunInOrder()
@@ -163,6 +161,29 @@ void TestSettingDlg::checksRunInOrder()
     QCOMPARE(stored, QStringLiteral("Before"));
     QCOMPARE(ended.count(), 0);
     QVERIFY(dialog.isVisible());
+}
+
+void TestSettingDlg::onlyANameStaysOnlyAName()
+{
+    QVERIFY(resetSettings(oldDir()));
+    AppConfig::instance().setFirstStart(false);
+    SettingDlg dialog;
+    dialog.show();
+    for (const char *box : {"spinBoxHeight1", "spinBoxWeight"})
+        QCOMPARE(child<QSpinBox>(&dialog, box)->text().trimmed(), QString());
+    QCOMPARE(child<QDateEdit>(&dialog, "dateEdit")->text().trimmed(), QString());
+    QCOMPARE(child<QComboBox>(&dialog, "comboBox")->currentText(), QString());
+
+    child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Ada"));
+    okButton(dialog)->click();
+    QVERIFY(MessageBox::takeAsked().isEmpty());
+    const PatientInfo &stored = AppConfig::instance().defaultPatient();
+    QCOMPARE(stored.name(), QStringLiteral("Ada"));
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(stored.sex(), int(PatientInfo::sexNotEntered));
+    QVERIFY(!stored.birthday().isValid());
+    QVERIFY(stored.height() < 0);
+    QVERIFY(stored.weight() < 0);
 }
 
 void TestSettingDlg::storedValuesShowInTheirUnit_data()

@@ -92,10 +92,10 @@ void TestConfig::freshInstallationDefaults()
     QVERIFY(patient.isEmpty());
     QCOMPARE(patient.name(), QString());
     QCOMPARE(patient.userId(), QString());
-    QCOMPARE(patient.sex(), 0);
+    QCOMPARE(patient.sex(), int(PatientInfo::sexNotEntered));
     QVERIFY(!patient.birthday().isValid());
-    QCOMPARE(patient.height(), 160.5);
-    QCOMPARE(patient.weight(), 160.5);
+    QVERIFY(patient.height() < 0);
+    QVERIFY(patient.weight() < 0);
     QCOMPARE(patient.physician(), QString());
     QCOMPARE(config.defaultPatientUnit(), int(PatientInfo::Imperial));
 }
@@ -245,6 +245,38 @@ void TestConfig::roundTripKeepsEveryValue()
     QCOMPARE(ini.value(QStringLiteral("mainwindowSize")).toSize(), QSize(1024, 700));
     QCOMPARE(ini.value(QStringLiteral("SpO2YRange")).toInt(), 1);
     QCOMPARE(ini.value(QStringLiteral("isMaxSized")).toString(), QStringLiteral("false"));
+}
+
+void TestConfig::unenteredDetailsStayUnentered_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("weight");
+    QTest::newRow("only a name") << QByteArray("isEmpty=false\nname=Ada\n") << -1 << -1.0 << -1.0;
+    QTest::newRow("an earlier build's shipped placeholders")
+        << QByteArray("isEmpty=false\nname=Ada\nsex=0\nbirthday=\nheight=160.5\nweight=160.5\n") << -1 << -1.0 << -1.0;
+    QTest::newRow("entered values, one of them 160.5")
+        << QByteArray("isEmpty=false\nname=Ada\nsex=0\nheight=172\nweight=160.5\n") << 0 << 172.0 << 160.5;
+}
+
+void TestConfig::unenteredDetailsStayUnentered()
+{
+    QFETCH(QByteArray, ini);
+    const QString path = writeIni(ini);
+    {
+        AppConfig config(path);
+        QVERIFY(config.load());
+        QVERIFY(config.save());
+    }
+    // Saved and read back once more: "not entered" survives the file.
+    QScopedPointer<AppConfig> back(loaded(path));
+    const PatientInfo &p = back->defaultPatient();
+    QCOMPARE(p.name(), QStringLiteral("Ada"));
+    QTEST(p.sex(), "sex");
+    QTEST(p.height(), "height");
+    QTEST(p.weight(), "weight");
+    QVERIFY(!p.birthday().isValid());
 }
 
 void TestConfig::defaultPatientBirthdayRoundTrip_data()

@@ -16,6 +16,8 @@ private slots:
     void languageLookups();
     void saveWritesTheSelectedLanguage();
     void roundTripKeepsEveryValue();
+    void unenteredDetailsStayUnentered_data();
+    void unenteredDetailsStayUnentered();
     void defaultPatientBirthdayRoundTrip_data();
     void defaultPatientBirthdayRoundTrip();
     void birthdayReadToleratesPunctuation_data();
