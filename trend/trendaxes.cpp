@@ -23,7 +23,8 @@ Scale valueScale(TrendSeries series, const QString &branchCode)
     case TrendO2Score:
         return {0, 10, 1, 10, 1};
     case TrendDrops:
-        return {0, 50, 10, 6, 10};
+        // A night of 83 drops sits on the 50 line; the label says it may be more.
+        return {0, 50, 10, 6, 10, false, false, true};
     case TrendLowestSpO2:
     case TrendAvgSpO2:
         return {70, 100, 5, 6, 5, true, true};

@@ -16,6 +16,7 @@ struct Scale
     int maxMinor = 0;
     bool lowerBoundPrefix = false;   // lowest label reads "≤…": values are clamped up to it
     bool percentSuffix = false;
+    bool upperBoundPrefix = false;   // highest label reads "≥…": values are capped down to it
 };
 
 Scale timeScale(TrendRange range);

@@ -124,6 +124,7 @@ void TrendWidget::setAxes(TrendRange range, TrendSeries series)
     const TrendAxes::Scale value = TrendAxes::valueScale(series, m_branchCode);
     m_valueDraw->setLowerBoundPrefix(value.lowerBoundPrefix);
     m_valueDraw->setPercentSuffix(value.percentSuffix);
+    m_valueDraw->setUpperBoundPrefix(value.upperBoundPrefix);
     plot->setAxisMaxMajor(QwtPlot::yLeft, value.maxMajor);
     plot->setAxisMaxMinor(QwtPlot::yLeft, value.maxMinor);
     plot->setAxisScale(QwtPlot::yLeft, value.min, value.max, value.step);

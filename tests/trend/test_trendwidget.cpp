@@ -193,6 +193,12 @@ void TestTrendWidget::axisLabels()
     click(w, QStringLiteral("pushButton_O2Score"));
     QCOMPARE(valueLabel(0), QStringLiteral("0"));
 
+    // Drops above 50 are drawn on the top line, which therefore means "50 or more".
+    click(w, QStringLiteral("pushButton_drops"));
+    QCOMPARE(valueLabel(50), QString::fromUtf8("≥50"));
+    QCOMPARE(valueLabel(40), QStringLiteral("40"));
+    QCOMPARE(valueLabel(0), QStringLiteral("0"));
+
     click(w, QStringLiteral("pushButton_year"));
     QCOMPARE(timeLabel(-1), english.toString(QDate::currentDate().addMonths(-1), QStringLiteral("yyyy MMM")));
 }
