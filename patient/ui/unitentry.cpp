@@ -17,12 +17,6 @@ double keptOr(double remembered, int shown)
     return int(std::trunc(UnitConversion::plausible(remembered))) == shown ? remembered : shown;
 }
 
-// "154 lbs" reads better than "154lbs"; feet and inches marks stay attached.
-QString unitSuffix(const QString &unit)
-{
-    return QLatin1Char(' ') + unit;
-}
-
 void setBox(QSpinBox *box, int maximum, const QString &suffix, int value)
 {
     const QSignalBlocker quiet(box);
@@ -72,15 +66,15 @@ void UnitEntry::show(int unit)
     const double kg = UnitConversion::plausible(m_weightKg);
     if (m_unit == PatientInfo::Metric) {
         m_inches->hide();
-        setBox(m_height, 302, unitSuffix(tr("cm")), int(std::trunc(cm)));
-        setBox(m_weight, 300, unitSuffix(tr("kg")), int(std::trunc(kg)));
+        setBox(m_height, 302, tr("cm"), int(std::trunc(cm)));
+        setBox(m_weight, 300, tr("kg"), int(std::trunc(kg)));
         return;
     }
     const UnitConversion::FeetInches height = UnitConversion::feetInches(cm);
     setBox(m_height, 9, QStringLiteral("'"), height.feet);
     setBox(m_inches, 11, QStringLiteral("''"), height.inches);
     m_inches->show();
-    setBox(m_weight, 662, unitSuffix(tr("lbs")), UnitConversion::pounds(kg));
+    setBox(m_weight, 662, tr("lbs"), UnitConversion::pounds(kg));
 }
 
 void UnitEntry::onHeightEdited(int value)

@@ -194,8 +194,8 @@ void TestSettingDlg::storedValuesShowInTheirUnit_data()
     QTest::addColumn<int>("weight");
     QTest::addColumn<QString>("weightSuffix");
 
-    QTest::newRow("180 cm and 70 kg in imperial: 5'11'', 154 lbs") << 0 << 5 << 11 << 154 << " lbs";
-    QTest::newRow("180 cm and 70 kg in metric, as stored") << 1 << 180 << -1 << 70 << " kg";
+    QTest::newRow("180 cm and 70 kg in imperial: 5'11'', 154 lbs") << 0 << 5 << 11 << 154 << "lbs";
+    QTest::newRow("180 cm and 70 kg in metric, as stored") << 1 << 180 << -1 << 70 << "kg";
 }
 
 void TestSettingDlg::storedValuesShowInTheirUnit()

@@ -230,13 +230,13 @@ void TestEditDialog::unitSwitchConverts()
     QCOMPARE(form.height->value(), feet);
     QCOMPARE(form.inches->value(), inches);
     QCOMPARE(form.weight->value(), pounds);
-    QCOMPARE(form.weight->suffix(), QStringLiteral(" lbs"));
+    QCOMPARE(form.weight->suffix(), QStringLiteral("lbs"));
     QVERIFY(!form.inches->isHidden());
 
     form.unit->setCurrentIndex(1);
     QCOMPARE(form.height->value(), backCm);
     QCOMPARE(form.weight->value(), backKg);
-    QCOMPARE(form.height->suffix(), QStringLiteral(" cm"));
+    QCOMPARE(form.height->suffix(), QStringLiteral("cm"));
     QVERIFY(form.inches->isHidden());
 }
 
