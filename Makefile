@@ -68,6 +68,7 @@ bench: deps
 	./build-bench/bench/bench_download
 	./build-bench/bench/bench_trend
 	./build-bench/bench/bench_sync
+	./build-bench/bench/bench_tree
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz build-bench

@@ -145,8 +145,10 @@ void MyTreeViewModel::syncDevice(const QString &sn, const QVector<RecordLabel> &
             removeRow(device->row());
         return;
     }
-    if (!device)
-        device = addDeviceItem(sn);
+    if (!device) {
+        insertRow(0, buildDevice(sn, nights, markNew, texts));
+        return;
+    }
 
     QHash<QString, QString> wanted;
     wanted.reserve(nights.size());
@@ -182,6 +184,39 @@ void MyTreeViewModel::syncDevice(const QString &sn, const QVector<RecordLabel> &
     updateCounts(device, texts);
 }
 
+// A recorder new to the tree is built whole before it joins the model: no
+// item is searched for, and the view hears of it once.
+QStandardItem *MyTreeViewModel::buildDevice(const QString &sn, const QVector<RecordLabel> &nights, bool markNew,
+                                            const Labels &texts)
+{
+    QStandardItem *device = newDeviceItem(sn);
+    const QString branch = device->data(BranchRole).toString();
+    QList<QStandardItem *> months;
+    QList<QStandardItem *> records;
+    QString monthKey;
+    const auto closeMonth = [&] {
+        if (records.isEmpty())
+            return;
+        QStandardItem *month = newItem(MonthNode);
+        month->setData(monthKey, MonthRole);
+        month->appendRows(records);
+        months.append(month);
+        records.clear();
+    };
+    // Newest first, as the database lists them: months come out in order.
+    for (const RecordLabel &night : nights) {
+        if (night.checkTime.left(6) != monthKey) {
+            closeMonth();
+            monthKey = night.checkTime.left(6);
+        }
+        records.append(newRecordItem(sn, branch, night.checkTime, night.remarks, markNew, texts));
+    }
+    closeMonth();
+    device->appendRows(months);
+    updateCounts(device, texts);
+    return device;
+}
+
 void MyTreeViewModel::addRecording(const QString &sn, const QString &checkTime, bool markNew)
 {
     const CheckInfo stored = RecordDatabase::instance().record(sn, checkTime);
@@ -189,8 +224,10 @@ void MyTreeViewModel::addRecording(const QString &sn, const QString &checkTime, 
         return;
     const Labels texts = labels();
     QStandardItem *device = deviceItem(sn);
-    if (!device)
-        device = addDeviceItem(sn);
+    if (!device) {
+        insertRow(0, buildDevice(sn, {RecordLabel{checkTime, stored.remarks}}, markNew, texts));
+        return;
+    }
     QStandardItem *month = monthItem(device, checkTime.left(6), true);
     addRecord(month, sn, device->data(BranchRole).toString(), checkTime, stored.remarks, markNew, texts);
     updateCounts(device, texts);
@@ -205,7 +242,8 @@ QStandardItem *MyTreeViewModel::deviceItem(const QString &sn) const
     return nullptr;
 }
 
-QStandardItem *MyTreeViewModel::addDeviceItem(const QString &sn)
+// Each recorder new to the tree goes on top, once built.
+QStandardItem *MyTreeViewModel::newDeviceItem(const QString &sn) const
 {
     const DeviceInfoPtr info = RecordDatabase::instance().device(sn);
     const QString branch = info ? info->branchCode() : QString();
@@ -213,9 +251,21 @@ QStandardItem *MyTreeViewModel::addDeviceItem(const QString &sn)
     device->setData(sn, SerialRole);
     device->setData(branch, BranchRole);
     device->setData(deviceText(BranchCodes::modelName(branch), sn), DeviceKeyRole);
-    // Each recorder new to the tree goes on top.
-    insertRow(0, device);
     return device;
+}
+
+QStandardItem *MyTreeViewModel::newRecordItem(const QString &sn, const QString &branch, const QString &checkTime,
+                                              const QString &remark, bool markNew, const Labels &texts) const
+{
+    QStandardItem *record = newItem(RecordNode);
+    record->setData(sn, SerialRole);
+    record->setData(branch, BranchRole);
+    record->setData(checkTime, CheckTimeRole);
+    record->setData(remark, RemarkRole);
+    record->setText(texts.record(checkTime, remark));
+    if (markNew)
+        record->setBackground(QBrush(newRecordColour(), Qt::SolidPattern));
+    return record;
 }
 
 // Counts are in the labels; a label is rebuilt only when its count changed.
@@ -273,15 +323,7 @@ void MyTreeViewModel::addRecord(QStandardItem *month, const QString &sn, const Q
         if (time < checkTime)
             break;
     }
-    QStandardItem *record = newItem(RecordNode);
-    record->setData(sn, SerialRole);
-    record->setData(branch, BranchRole);
-    record->setData(checkTime, CheckTimeRole);
-    record->setData(remark, RemarkRole);
-    record->setText(texts.record(checkTime, remark));
-    if (markNew)
-        record->setBackground(QBrush(newRecordColour(), Qt::SolidPattern));
-    month->insertRow(row, record);
+    month->insertRow(row, newRecordItem(sn, branch, checkTime, remark, markNew, texts));
 }
 
 QModelIndex MyTreeViewModel::find(const QString &sn, const QString &checkTime) const
@@ -348,40 +390,46 @@ bool MyTreeViewModel::removeItems(const QModelIndexList &indexes)
             QFile::remove(*path);
         }
     }
-    takeRemoved(nights, recorders);
+    takeRemoved(keys);
     return true;
 }
 
-// One walk over the tree: the removed nights, then months and recorders
-// left empty. A recorder with no night left is forgotten as a device too.
-void MyTreeViewModel::takeRemoved(const QSet<QString> &nights, const QSet<QString> &recorders)
+// Only the months that lost nights are visited, then the months and
+// recorders they leave empty. A recorder with no night left is forgotten as
+// a device too.
+void MyTreeViewModel::takeRemoved(const QVector<RecordKey> &keys)
 {
     const Labels texts = labels();
-    for (int d = rowCount() - 1; d >= 0; --d) {
-        QStandardItem *device = item(d);
-        const QString sn = device->data(SerialRole).toString();
-        if (recorders.contains(sn)) {
-            removeRow(d);
+    QSet<QStandardItem *> touched;
+    for (const RecordKey &key : keys) {
+        QStandardItem *device = deviceItem(key.sn);
+        if (!device)
+            continue;
+        if (key.checkTime.isEmpty()) {
+            removeRow(device->row());
+            touched.remove(device);
             continue;
         }
-        bool changed = false;
-        for (int m = device->rowCount() - 1; m >= 0; --m) {
-            QStandardItem *month = device->child(m);
-            for (int r = month->rowCount() - 1; r >= 0; --r) {
-                if (nights.contains(flowId(sn, month->child(r)->data(CheckTimeRole).toString()))) {
-                    month->removeRow(r);
-                    changed = true;
-                }
+        QStandardItem *month = monthItem(device, key.checkTime.left(6), false);
+        if (!month)
+            continue;
+        for (int r = 0; r < month->rowCount(); ++r) {
+            if (month->child(r)->data(CheckTimeRole).toString() == key.checkTime) {
+                month->removeRow(r);
+                break;
             }
-            if (month->rowCount() == 0)
-                device->removeRow(m);
         }
-        if (device->rowCount() == 0) {
-            RecordDatabase::instance().deleteDevice(sn);
-            removeRow(d);
-        } else if (changed) {
+        if (month->rowCount() == 0)
+            device->removeRow(month->row());
+        touched.insert(device);
+    }
+    for (QStandardItem *device : qAsConst(touched)) {
+        if (device->rowCount() > 0) {
             updateCounts(device, texts);
+            continue;
         }
+        RecordDatabase::instance().deleteDevice(device->data(SerialRole).toString());
+        removeRow(device->row());
     }
 }
 

@@ -53,13 +53,17 @@ private:
     struct Labels;
 
     void syncDevice(const QString &sn, const QVector<RecordLabel> &nights, bool markNew, const Labels &labels);
+    QStandardItem *buildDevice(const QString &sn, const QVector<RecordLabel> &nights, bool markNew,
+                               const Labels &labels);
     QStandardItem *deviceItem(const QString &sn) const;
-    QStandardItem *addDeviceItem(const QString &sn);
+    QStandardItem *newDeviceItem(const QString &sn) const;
+    QStandardItem *newRecordItem(const QString &sn, const QString &branch, const QString &checkTime,
+                                 const QString &remark, bool markNew, const Labels &labels) const;
     QStandardItem *monthItem(QStandardItem *device, const QString &monthKey, bool create);
     void addRecord(QStandardItem *month, const QString &sn, const QString &branch, const QString &checkTime,
                    const QString &remark, bool markNew, const Labels &labels);
     void updateCounts(QStandardItem *device, const Labels &labels);
-    void takeRemoved(const QSet<QString> &nights, const QSet<QString> &recorders);
+    void takeRemoved(const QVector<RecordKey> &keys);
     Labels labels() const;
     QLocale dateLocale() const;
 };
