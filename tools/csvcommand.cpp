@@ -31,10 +31,8 @@ int CsvCommand::run(const QCommandLineParser &args)
     const QString branch = args.value(QStringLiteral("branch")).toUpper();
     const QString output = args.value(QStringLiteral("o"));
     OxiDataController night;
-    if (!night.parseFile(recording, branch)) {
-        err() << "cannot parse " << recording << ": not a readable recording\n";
+    if (!parseRecording(night, recording, branch))
         return ExitFailed;
-    }
     QString error;
     if (!CsvExport(night, branch).writeTo(output, &error)) {
         err() << "cannot write " << output << ": " << error << '\n';

@@ -43,10 +43,8 @@ int InfoCommand::run(const QCommandLineParser &args)
 {
     const QString path = args.positionalArguments().constFirst();
     OxiDataController night;
-    if (!night.parseFile(path, args.value(QStringLiteral("branch")).toUpper())) {
-        err() << "cannot parse " << path << ": not a readable recording\n";
+    if (!parseRecording(night, path, args.value(QStringLiteral("branch")).toUpper()))
         return ExitFailed;
-    }
     out() << QJsonDocument(summary(night)).toJson(QJsonDocument::Indented);
     return ExitOk;
 }
@@ -61,7 +59,7 @@ QJsonObject InfoCommand::summary(const OxiDataController &night)
                  + night.startTime.toString(QStringLiteral("hh:mm:ss")));
     o.insert(QStringLiteral("duration"), night.duration);
     o.insert(QStringLiteral("SecPerPoint"), double(night.samplingRate));
-    o.insert(QStringLiteral("o2_high"), night.spo2Max);
+    o.insert(QStringLiteral("o2_max"), night.spo2Max);
     o.insert(QStringLiteral("o2_avg"), night.spo2Avg);
     o.insert(QStringLiteral("o2_min"), night.spo2Min);
     o.insert(QStringLiteral("hr_max"), night.pulseMax);

@@ -49,10 +49,8 @@ int PdfCommand::run(const QCommandLineParser &args)
     const QString dataDir = args.value(QStringLiteral("data-dir"));
     const QString output = args.value(QStringLiteral("o"));
     QSharedPointer<OxiDataController> night(new OxiDataController);
-    if (!night->parseFile(recording, branch)) {
-        err() << "cannot parse " << recording << ": not a readable recording\n";
+    if (!parseRecording(*night, recording, branch))
         return ExitFailed;
-    }
 
     const QFileInfo file(recording);
     ReportInput input;

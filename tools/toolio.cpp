@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "oxidatacontroller.h"
+
 QTextStream &out()
 {
     static QTextStream stream(stdout);
@@ -14,4 +16,12 @@ QTextStream &err()
     static QTextStream stream(stderr);
     stream.setCodec("UTF-8");
     return stream;
+}
+
+bool parseRecording(OxiDataController &night, const QString &path, const QString &branchCode)
+{
+    if (night.parseFile(path, branchCode))
+        return true;
+    err() << "cannot parse " << path << ": " << night.errorString() << '\n';
+    return false;
 }

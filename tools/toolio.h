@@ -2,9 +2,14 @@
 
 #include <QTextStream>
 
+class OxiDataController;
+
 // Standard output and error of the command-line tool, UTF-8.
 QTextStream &out();
 QTextStream &err();
+
+// Parses one recording; when it cannot be read, says why on standard error.
+bool parseRecording(OxiDataController &night, const QString &path, const QString &branchCode);
 
 // Exit statuses. Each value means one thing whichever command returns it, so
 // a script can test for it without knowing the command; 2 comes only from the

@@ -37,7 +37,7 @@ void TestTool::infoPrintsTheSummary_data()
     QTest::newRow("new format")
         << RecordingWriter::newFormat().samples({{97, 60}, {95, 62}, {0xFF, 0xFF}, {89, 130}, {72, 45}}).bytes()
         << QStringList() << QByteArray(R"({"fileType":3,"points":5,"startDateTime":"2026-03-14 22:30:05","duration":20,
-            "SecPerPoint":0.25,"o2_high":97,"o2_avg":88,"o2_min":72,"hr_max":130,"hr_avg":74,"hr_min":45,
+            "SecPerPoint":0.25,"o2_max":97,"o2_avg":88,"o2_min":72,"hr_max":130,"hr_avg":74,"hr_min":45,
             "o2score":255,"few90_duration":0,"drops_3":0,"drops_4":0,
             "spo2Bands7":[0.5,0,0.25,0,0,0.25,0],"spo2Bands3":[0.5,0,0.5],"prBands3":[0.25,0.5,0.25],
             "validSpo2Time":16,"validPrTime":16})");
@@ -51,7 +51,7 @@ void TestTool::infoPrintsTheSummary_data()
                .bytes()
         << QStringList{"--branch", "22010100"}
         << QByteArray(R"({"fileType":1,"points":2,"startDateTime":"2026-03-14 22:30:05","duration":40000,
-            "SecPerPoint":1,"o2_high":96,"o2_avg":94,"o2_min":88,"hr_max":121,"hr_avg":95,"hr_min":70,
+            "SecPerPoint":1,"o2_max":96,"o2_avg":94,"o2_min":88,"hr_max":121,"hr_avg":95,"hr_min":70,
             "o2score":72,"few90_duration":30,"drops_3":2,"drops_4":1,
             "spo2Bands7":[0.5,0.5,0,0,0,0,0],"spo2Bands3":[0.5,0.5,0],"prBands3":[0.5,0.5,0],
             "validSpo2Time":2,"validPrTime":2})");
@@ -74,14 +74,39 @@ void TestTool::infoPrintsTheSummary()
         QVERIFY2(printed[key] == wanted[key], qPrintable(key));
 }
 
-void TestTool::infoFailsOnBrokenFile()
+void TestTool::unreadableRecordingsFailWithTheReason_data()
 {
-    QByteArray bytes = RecordingWriter::newFormat().spo2({97, 96}).bytes();
-    bytes[10] = char(bytes[10] + 1);
-    const ToolRun r = tool({"info", write("broken", bytes)});
+    // The command with NIGHT for the file, the file's bytes (none: NIGHT is
+    // a device), and words of the reason.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray night = RecordingWriter::newFormat().spo2({97, 96, 95, 94, 93, 92}).bytes();
+    QByteArray checksum = night;
+    checksum[10] = char(checksum[10] + 1);
+    const QString pdf = m_dir.filePath("out.pdf");
+    const QString csv = m_dir.filePath("out.csv");
+    QTest::newRow("info, checksum off") << QStringList{"info", "NIGHT"} << checksum << "checksum";
+    QTest::newRow("info, cut short") << QStringList{"info", "NIGHT"} << night.left(night.size() - 7) << "damaged";
+    QTest::newRow("csv, padded") << QStringList{"csv", "NIGHT", "--branch", "2B010000", "-o", csv}
+                                 << night + QByteArray(16, '\0') << "damaged";
+    QTest::newRow("pdf, cut short") << QStringList{"pdf", "NIGHT", "--branch", "2B010000", "-o", pdf}
+                                    << night.left(night.size() - 3) << "damaged";
+    QTest::newRow("info, a device") << QStringList{"info", "/dev/zero"} << QByteArray() << "not a regular file";
+}
+
+void TestTool::unreadableRecordingsFailWithTheReason()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    if (!bytes.isEmpty())
+        args.replaceInStrings("NIGHT", write("night", bytes));
+    const ToolRun r = tool(args);
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.out.isEmpty());
-    QVERIFY(r.err.contains("broken"));
+    QVERIFY2(QString::fromUtf8(r.err).contains(reason), r.err.constData());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("out.pdf")) && !QFileInfo::exists(m_dir.filePath("out.csv")));
 }
 
 void TestTool::lostOutputFails()

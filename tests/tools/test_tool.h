@@ -13,7 +13,8 @@ private slots:
     void initTestCase();
     void infoPrintsTheSummary_data();
     void infoPrintsTheSummary();
-    void infoFailsOnBrokenFile();
+    void unreadableRecordingsFailWithTheReason_data();
+    void unreadableRecordingsFailWithTheReason();
     void lostOutputFails();
     void wrongUsage_data();
     void wrongUsage();
