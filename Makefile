@@ -69,6 +69,7 @@ bench: deps
 	./build-bench/bench/bench_trend
 	./build-bench/bench/bench_sync
 	./build-bench/bench/bench_tree
+	./build-bench/bench/bench_start
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz build-bench

@@ -10,82 +10,25 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QVariant>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
-#include "appconfig.h"
+#include "benchnights.h"
 #include "datadirectory.h"
 #include "mytreeviewmodel.h"
 #include "recorddatabase.h"
 
 namespace {
 
-constexpr int recorders = 10;
-
-QString serial(int recorder)
-{
-    return QStringLiteral("TREE%1").arg(recorder, 4, 10, QLatin1Char('0'));
-}
-
-QString checkTime(int night)
-{
-    const QDateTime start(QDate(2020, 1, 1).addDays(night), QTime(22, 30));
-    return start.toString(QStringLiteral("yyyyMMddhhmmss"));
-}
-
-// Rows written straight into the file in one transaction; one night in
-// seven carries a remark, as marked nights do.
-bool fill(const QString &path, int nightsEach)
-{
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-fill"));
-        db.setDatabaseName(path);
-        if (!db.open())
-            return false;
-        db.transaction();
-        QSqlQuery clear(db);
-        ok = clear.exec(QStringLiteral("delete from tb_check")) && clear.exec(QStringLiteral("delete from tb_device"))
-            && clear.exec(QStringLiteral("delete from tb_deleted"));
-        QSqlQuery device(db);
-        device.prepare(QStringLiteral("insert into tb_device (sn, devicename, branchcode) values (?, ?, ?)"));
-        QSqlQuery record(db);
-        record.prepare(QStringLiteral(
-            "insert into tb_check (flowid, sn, checktime, duration, startDateTime, SecPerPoint, o2_max, o2_avg, o2_min, "
-            "hr_max, hr_avg, hr_min, o2score, few90_duration, drops_3, drops_4, note, remarks, resourceID, deviceID) "
-            "values (?, ?, ?, 27000, ?, 0.25, 99, 95, 88, 88, 61, 48, 90, 60, 3, 1, '', ?, '', '')"));
-        for (int r = 0; r < recorders && ok; ++r) {
-            device.addBindValue(serial(r));
-            device.addBindValue(QStringLiteral("Tarnel S"));
-            device.addBindValue(QStringLiteral("2D010001"));
-            ok = device.exec();
-            for (int n = 0; n < nightsEach && ok; ++n) {
-                const QString time = checkTime(n);
-                record.addBindValue(serial(r) + time);
-                record.addBindValue(serial(r));
-                record.addBindValue(time);
-                record.addBindValue(QDateTime::fromString(time, QStringLiteral("yyyyMMddhhmmss"))
-                                        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.000")));
-                record.addBindValue(n % 7 == 0 ? QStringLiteral("cough") : QString());
-                ok = record.exec();
-            }
-        }
-        if (!ok)
-            std::fprintf(stderr, "fill failed: %s\n", qPrintable(record.lastError().text()));
-        ok = ok && db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
-    return ok;
-}
+using BenchNights::checkTime;
+using BenchNights::recorders;
+using BenchNights::serial;
 
 // The tree's rows read with nothing but sqlite3: the least any tree can cost.
 qint64 readWithSqlite(const QString &path)
@@ -139,22 +82,22 @@ Figures run(const QString &dir, int nightsEach)
 {
     Figures f;
     RecordDatabase &db = RecordDatabase::instance();
-    // Opened once to lay out the schema, then filled from outside.
-    db.openAt(dir);
-    db.close();
     const QString path = DataDirectory(dir).databasePath();
-    if (!fill(path, nightsEach) || !db.openAt(dir)) {
+    if (!BenchNights::fill(dir, nightsEach) || !db.openAt(dir)) {
         std::fprintf(stderr, "cannot fill the database in %s\n", qPrintable(dir));
         return f;
     }
     const int rounds = 9;
     qint64 sink = 0;
     f.openFloor = medianMilliseconds(rounds, [&] { sink += readWithSqlite(path); });
+    // Built trees are kept until the end: tearing one down is not opening it.
+    std::vector<std::unique_ptr<MyTreeViewModel>> built;
     f.open = medianMilliseconds(rounds, [&] {
-        MyTreeViewModel model;
-        model.refresh(false);
-        sink += model.rowCount();
+        built.push_back(std::make_unique<MyTreeViewModel>());
+        built.back()->refresh(false);
+        sink += built.back()->rowCount();
     });
+    built.clear();
 
     MyTreeViewModel model;
     model.refresh(false);

@@ -143,31 +143,34 @@ void RecordDatabase::renameHighestSpo2Column()
         qCDebug(lcStorage) << "highest SpO2 column not renamed" << rename.lastError().text();
 }
 
-// Only the rows whose start does not read as a date and time, found by the
-// database itself: reading every row at every open cost a large share of
-// the start-up of a big data directory.
+// Only the rows whose start does not name a date and time: every start is
+// read and checked here, the rest of a row only where the check fails.
+// Reading every whole row at every open cost a large share of the start-up
+// of a big data directory.
 QVector<CheckInfo> RecordDatabase::rowsWithoutStart()
 {
     QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "select c.*, d.branchcode from tb_check c join tb_device d on d.sn = c.sn "
-        "where c.startDateTime is null "
-        "or c.startDateTime not glob '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]*' "
-        // date() alone passes the 30th of February; a round trip through the day number does not.
-        "or date(julianday(substr(c.startDateTime, 1, 10))) is not substr(c.startDateTime, 1, 10) "
-        "or time(substr(c.startDateTime, 12, 8)) is not substr(c.startDateTime, 12, 8)"));
+    QSqlQuery scan(m_db);
+    scan.setForwardOnly(true);
+    QVector<qint64> broken;
+    if (!scan.exec(QStringLiteral("select rowid, startDateTime from tb_check"))) {
+        qCDebug(lcStorage) << "query starts failed:" << scan.lastError().text();
+        return {};
+    }
+    while (scan.next()) {
+        if (!isStartText(scan.value(1)))
+            broken.append(scan.value(0).toLongLong());
+    }
     QVector<CheckInfo> rows;
-    if (!exec(q, "query rows to repair failed:"))
-        return rows;
-    const CheckColumns columns(q.record());
-    const int branch = q.record().indexOf(QStringLiteral("branchcode"));
-    while (q.next()) {
-        CheckInfo row = checkFromRow(q, columns, true);
-        if (row.startDateTime.isValid())
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("select c.*, d.branchcode from tb_check c join tb_device d on d.sn = c.sn "
+                             "where c.rowid = :id"));
+    for (const qint64 id : broken) {
+        q.bindValue(QStringLiteral(":id"), id);
+        if (!exec(q, "query row to repair failed:") || !q.next())
             continue;
-        row.branchCode = q.value(branch).toString();
+        CheckInfo row = checkFromRow(q, CheckColumns(q.record()), true);
+        row.branchCode = q.value(q.record().indexOf(QStringLiteral("branchcode"))).toString();
         rows.append(row);
     }
     return rows;

@@ -33,21 +33,38 @@ static int digitsAt(const QString &text, int at, int count)
     return number;
 }
 
+// Read by hand: the all-records walk reads thousands of these, and the
+// general format parser costs tens of microseconds each.
+static bool readStart(const QString &text, QDate &date, QTime &time)
+{
+    if (text.size() < 19 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-')
+        || text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char(':'))
+        return false;
+    date = QDate(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    time = QTime(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+    return date.isValid() && time.isValid();
+}
+
 QDateTime startFromText(const QVariant &value)
 {
     if (value.isNull())
         return {};
-    // Read by hand: the all-records walk reads thousands of these, and the
-    // general format parser costs tens of microseconds each.
     const QString text = value.toString();
-    if (text.size() >= 19 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')
-        && text.at(10) == QLatin1Char(' ') && text.at(13) == QLatin1Char(':') && text.at(16) == QLatin1Char(':')) {
-        const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-        const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
-        if (date.isValid() && time.isValid())
-            return QDateTime(date, time);
-    }
+    QDate date;
+    QTime time;
+    if (readStart(text, date, time))
+        return QDateTime(date, time);
     return QDateTime::fromString(text.left(19), startFormat);
+}
+
+bool isStartText(const QVariant &value)
+{
+    if (value.isNull())
+        return false;
+    const QString text = value.toString();
+    QDate date;
+    QTime time;
+    return readStart(text, date, time) || QDateTime::fromString(text.left(19), startFormat).isValid();
 }
 
 // The numbers as the stored text forms round them: six significant digits for

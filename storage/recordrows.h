@@ -17,6 +17,9 @@ namespace RecordRows {
 // "yyyy-MM-dd hh:mm:ss.000" with English digits; NULL for an unknown start.
 QVariant startText(const QDateTime &start);
 QDateTime startFromText(const QVariant &value);
+// Whether a stored start names a real date and time of day, without the
+// local-time conversion startFromText() makes: cheap enough for every row.
+bool isStartText(const QVariant &value);
 // Rounded as the stored text forms round them.
 double storedRate(float rate);
 double storedMeasure(double value);
