@@ -10,6 +10,7 @@
 #include "recorddatabase.h"
 #include "unitentry.h"
 
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QPushButton>
@@ -57,6 +58,7 @@ SettingDlg::SettingDlg(QWidget *parent)
     // lowest value shows empty and stores "not entered".
     m_ui->dateEdit->setMinimumDate(birthdayNotEntered);
     m_ui->dateEdit->setSpecialValueText(blank);
+    m_ui->dateEdit->calendarWidget()->installEventFilter(this);
     m_ui->spinBoxHeight1->setSpecialValueText(blank);
     m_ui->spinBoxWeight->setSpecialValueText(blank);
     connect(m_ui->spinBoxHeight1, QOverload<int>::of(&QSpinBox::valueChanged), this, &SettingDlg::showInchesBlank);
@@ -94,6 +96,16 @@ SettingDlg::~SettingDlg()
     // A thread object must not die while it runs.
     if (m_mover)
         m_mover->wait();
+}
+
+// An empty birthday would open the calendar in January 1900, a century
+// from any date a user is likely to pick.
+bool SettingDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    QCalendarWidget *calendar = m_ui->dateEdit->calendarWidget();
+    if (watched == calendar && event->type() == QEvent::Show && m_ui->dateEdit->date() == birthdayNotEntered)
+        calendar->setCurrentPage(2000, 1);
+    return QDialog::eventFilter(watched, event);
 }
 
 void SettingDlg::fillPatient(const PatientInfo &patient)

@@ -46,6 +46,7 @@ private slots:
     void selectPatient(const QModelIndex &index);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 public slots:

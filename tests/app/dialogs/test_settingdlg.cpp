@@ -1,3 +1,4 @@
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -173,6 +174,12 @@ void TestSettingDlg::onlyANameStaysOnlyAName()
         QCOMPARE(child<QSpinBox>(&dialog, box)->text().trimmed(), QString());
     QCOMPARE(child<QDateEdit>(&dialog, "dateEdit")->text().trimmed(), QString());
     QCOMPARE(child<QComboBox>(&dialog, "comboBox")->currentText(), QString());
+    // The empty birthday's calendar opens where a birthday may be, not in 1900.
+    QDateEdit *birthday = child<QDateEdit>(&dialog, "dateEdit");
+    QWidget *popup = birthday->calendarWidget()->window();
+    popup->show();
+    QCOMPARE(birthday->calendarWidget()->yearShown(), 2000);
+    popup->hide();
 
     child<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Ada"));
     okButton(dialog)->click();
