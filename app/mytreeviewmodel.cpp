@@ -11,6 +11,7 @@
 #include "branchcodes.h"
 #include "datadirectory.h"
 #include "recorddatabase.h"
+#include "recordrows.h"
 
 namespace {
 
@@ -28,26 +29,12 @@ int nodeType(const QStandardItem *item)
     return item->data(MyTreeViewModel::NodeTypeRole).toInt();
 }
 
-// Fixed-width digits of a check time; -1 when one is not a digit.
-int digitsAt(const QString &text, int at, int count)
-{
-    if (text.size() < at + count)
-        return -1;
-    int number = 0;
-    for (int i = at; i < at + count; ++i) {
-        const int digit = text.at(i).digitValue();
-        if (digit < 0 || digit > 9)
-            return -1;
-        number = number * 10 + digit;
-    }
-    return number;
-}
-
 // The wall-clock time the check time names, as UTC so that formatting it
 // converts nothing: a local-time conversion per label read the time-zone
 // rules again for every night of the tree.
 QDateTime wallClock(const QString &checkTime)
 {
+    using RecordRows::digitsAt;
     const QDate date(digitsAt(checkTime, 0, 4), digitsAt(checkTime, 4, 2), digitsAt(checkTime, 6, 2));
     const QTime time(digitsAt(checkTime, 8, 2), digitsAt(checkTime, 10, 2), digitsAt(checkTime, 12, 2));
     return QDateTime(date, time, Qt::UTC);

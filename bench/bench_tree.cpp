@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "benchnights.h"
+#include "benchtimer.h"
 #include "datadirectory.h"
 #include "mytreeviewmodel.h"
 #include "recorddatabase.h"
@@ -53,20 +54,6 @@ qint64 readWithSqlite(const QString &path)
     sqlite3_finalize(devices);
     sqlite3_close(db);
     return bytes;
-}
-
-template<typename F>
-double medianMilliseconds(int rounds, F work)
-{
-    QVector<qint64> times;
-    QElapsedTimer timer;
-    for (int i = 0; i < rounds; ++i) {
-        timer.start();
-        work();
-        times.append(timer.nsecsElapsed());
-    }
-    std::sort(times.begin(), times.end());
-    return double(times[rounds / 2]) / 1e6;
 }
 
 struct Figures

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "benchtimer.h"
 #include "datadirectory.h"
 #include "recorddatabase.h"
 #include "trenddata.h"
@@ -74,20 +75,6 @@ bool fill(const QString &path, int nights)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
     return ok;
-}
-
-template<typename F>
-double medianMilliseconds(int rounds, F work)
-{
-    QVector<qint64> times;
-    QElapsedTimer timer;
-    for (int i = 0; i < rounds; ++i) {
-        timer.start();
-        work();
-        times.append(timer.nsecsElapsed());
-    }
-    std::sort(times.begin(), times.end());
-    return double(times[rounds / 2]) / 1e6;
 }
 
 void run(const QString &dir, int nights)

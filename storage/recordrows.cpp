@@ -20,9 +20,10 @@ QVariant startText(const QDateTime &start)
     return QLocale(QLocale::English).toString(start, startFormat + QStringLiteral(".000"));
 }
 
-// Fixed-width digits; -1 when any character is not one.
-static int digitsAt(const QString &text, int at, int count)
+int digitsAt(const QString &text, int at, int count)
 {
+    if (at < 0 || text.size() < at + count)
+        return -1;
     int number = 0;
     for (int i = at; i < at + count; ++i) {
         const int digit = text.at(i).digitValue();

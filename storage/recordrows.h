@@ -16,6 +16,9 @@ namespace RecordRows {
 
 // "yyyy-MM-dd hh:mm:ss.000" with English digits; NULL for an unknown start.
 QVariant startText(const QDateTime &start);
+// The number written with count digits from at, as in a check time or a
+// stored start; -1 when the text is shorter or a character is not a digit.
+int digitsAt(const QString &text, int at, int count);
 QDateTime startFromText(const QVariant &value);
 // Whether a stored start names a real date and time of day, without the
 // local-time conversion startFromText() makes: cheap enough for every row.
