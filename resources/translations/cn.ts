@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+110"/>
+        <location filename="../../app/appshell.cpp" line="+116"/>
         <location line="+1"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
@@ -43,7 +43,7 @@
         <translation>已在运行。</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-24"/>
         <source>Permission denied</source>
         <translation>权限不足</translation>
     </message>
@@ -139,7 +139,7 @@
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../protocol/commcontroller.cpp" line="+287"/>
+        <location filename="../../download/commcontroller.cpp" line="+287"/>
         <source>%1 could not be read; it is kept and read again at the next start.</source>
         <translation>无法读取 %1；该文件已保留，将在下次启动时重新读取。</translation>
     </message>
@@ -170,8 +170,8 @@
 <context>
     <name>DeviceSettingDlg</name>
     <message>
-        <location filename="../../protocol/devicesettingdlg.ui" line="+6"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="+49"/>
+        <location filename="../../protocol/ui/devicesettingdlg.ui" line="+6"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+26"/>
         <source>Configure</source>
         <translation>设备设置</translation>
     </message>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="+567"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+363"/>
         <source>Factory Reset</source>
         <translation>恢复出厂设置</translation>
     </message>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-17"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-17"/>
         <source>Synchronize the clock</source>
         <translation>同步时钟</translation>
     </message>
@@ -369,8 +369,7 @@
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-268"/>
-        <location line="+4"/>
+        <location filename="../../protocol/settingslayout.cpp" line="+74"/>
         <source>Volume</source>
         <translation>音量</translation>
     </message>
@@ -381,12 +380,12 @@
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-143"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-147"/>
         <source>t_calc_avg_time_hint</source>
         <translation>设备存储读数的频率：间隔越短，保留的细节越多；间隔越长，可存储的夜间记录越多。</translation>
     </message>
     <message>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-138"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-194"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -396,7 +395,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+137"/>
         <source>SN:</source>
         <translation>序列号：</translation>
     </message>
@@ -406,7 +405,7 @@
         <translation>软件版本：V</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+112"/>
         <source>Press the key briefly to wake up the screen in standard mode when the device is at rest</source>
         <translation>设备静止时，在标准模式下短按按键即可唤醒屏幕。</translation>
     </message>
@@ -416,13 +415,12 @@
         <translation>屏幕熄灭时，触摸设备顶部的按键即可唤醒屏幕。</translation>
     </message>
     <message>
-        <location line="+108"/>
-        <location line="+4"/>
+        <location filename="../../protocol/settingslayout.cpp" line="+2"/>
         <source>Volume Switch</source>
         <translation>声音开关</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+23"/>
         <location line="+20"/>
         <location line="+15"/>
         <location line="+9"/>
@@ -490,7 +488,7 @@
         <translation>信息</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Low blood oxygen condition may have adverse effect on your health. The reminder is only for notification purpose, never use it for any medical condition</source>
         <translation>低血氧可能对您的健康造成不良影响。该提醒仅作提示之用，切勿用于任何医疗用途。</translation>
     </message>
@@ -500,7 +498,7 @@
         <translation>低血氧可能对您的健康造成不良影响。该振动仅作提示之用，切勿用于任何医疗用途。</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+51"/>
         <source>This mode will consume power much more quickly.</source>
         <translation>此模式耗电会快得多。</translation>
     </message>
@@ -508,7 +506,7 @@
 <context>
     <name>EditDialog</name>
     <message>
-        <location filename="../../patient/editdialog.ui" line="+14"/>
+        <location filename="../../patient/ui/editdialog.ui" line="+14"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
@@ -578,7 +576,7 @@
         <translation>备注：</translation>
     </message>
     <message>
-        <location filename="../../patient/editdialog.cpp" line="+50"/>
+        <location filename="../../patient/ui/editdialog.cpp" line="+50"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -599,7 +597,7 @@
         <translation>无法保存患者信息。</translation>
     </message>
     <message>
-        <location filename="../../patient/unitentry.cpp" line="+128"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="+122"/>
         <source>Please enter the correct birthday</source>
         <translation>请输入正确的出生日期。</translation>
     </message>
@@ -707,7 +705,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+117"/>
+        <location filename="../../app/mainwindow.cpp" line="+118"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -817,7 +815,7 @@
     </message>
     <message>
         <location line="+89"/>
-        <location filename="../../protocol/commcontroller.cpp" line="-249"/>
+        <location filename="../../download/commcontroller.cpp" line="-249"/>
         <source>Can not connect to device.</source>
         <translation>无法连接设备。</translation>
     </message>
@@ -844,7 +842,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 请连接设备并点击“下载”，导入设备中的夜间记录。</translation>
     </message>
     <message>
-        <location filename="../../protocol/commcontroller.cpp" line="-1"/>
+        <location filename="../../download/commcontroller.cpp" line="-1"/>
         <source>All file downloaded.</source>
         <translation>所有文件已下载。</translation>
     </message>
@@ -874,7 +872,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>下载失败。</translation>
     </message>
     <message>
-        <location filename="../../report/reportoutput.cpp" line="+38"/>
+        <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
         <source>Save as</source>
         <translation>另存为</translation>
     </message>
@@ -923,7 +921,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>MessageBox</name>
     <message>
-        <location filename="../../app/messagebox.cpp" line="+55"/>
+        <location filename="../../widgets/messagebox.cpp" line="+55"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -952,12 +950,12 @@ Connect a recorder and press Download to bring its nights in.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Mark</source>
         <translation>标注</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-19"/>
         <source>Remove items</source>
         <translation>删除记录</translation>
     </message>
@@ -967,7 +965,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>确定要删除所选记录吗？</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Mark:</source>
         <translation>标注：</translation>
     </message>
@@ -975,12 +973,12 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>MyTreeViewModel</name>
     <message>
-        <location filename="../../app/mytreeviewmodel.cpp" line="+68"/>
+        <location filename="../../app/mytreeviewmodel.cpp" line="+93"/>
         <source>MMM-yyyy</source>
         <translation>yyyy年M月</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+0"/>
         <source>hh:mm-dd-MMM</source>
         <translation>M月d日 hh:mm</translation>
     </message>
@@ -988,7 +986,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>PatientInfo</name>
     <message>
-        <location filename="../../patient/patientinfo.cpp" line="+74"/>
+        <location filename="../../storage/patientinfo.cpp" line="+76"/>
         <source>Male</source>
         <translation>男</translation>
     </message>
@@ -1001,7 +999,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+235"/>
+        <location filename="../../storage/recordingstore.cpp" line="+279"/>
         <source>stored</source>
         <translation>已保存</translation>
     </message>
@@ -1132,7 +1130,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>%1s</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
@@ -1320,7 +1318,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>SetDataDirDlg</name>
     <message>
-        <location filename="../../app/dialogs/setdatadirdlg.ui" line="+14"/>
+        <location filename="../../app/setdatadirdlg.ui" line="+14"/>
         <source>Setting</source>
         <translation>设置</translation>
     </message>
@@ -1331,12 +1329,12 @@ Connect a recorder and press Download to bring its nights in.</source>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../app/dialogs/setdatadirdlg.cpp" line="+24"/>
+        <location filename="../../app/setdatadirdlg.cpp" line="+24"/>
         <source>Browser</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location filename="../../app/dialogs/datadiraccess.cpp" line="+73"/>
+        <location filename="../../app/datadiraccess.cpp" line="+73"/>
         <source>Permission denied</source>
         <translation>权限不足</translation>
     </message>
@@ -1346,7 +1344,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>请以管理员权限重新启动本软件，或重新选择目录。</translation>
     </message>
     <message>
-        <location filename="../../app/dialogs/setdatadirdlg.cpp" line="-9"/>
+        <location filename="../../app/setdatadirdlg.cpp" line="-9"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -1359,7 +1357,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>SettingDlg</name>
     <message>
-        <location filename="../../app/dialogs/settingdlg.ui" line="+14"/>
+        <location filename="../../app/settingdlg.ui" line="+14"/>
         <source>Options</source>
         <translation>选项</translation>
     </message>
@@ -1519,7 +1517,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location filename="../../app/dialogs/settingdlg.cpp" line="+47"/>
+        <location filename="../../app/settingdlg.cpp" line="+53"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -1529,13 +1527,13 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+95"/>
         <source>Save in</source>
         <translation>保存位置</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+28"/>
+        <location line="+30"/>
         <location line="+21"/>
         <location line="+9"/>
         <location line="+56"/>
@@ -1571,12 +1569,13 @@ Connect a recorder and press Download to bring its nights in.</source>
         </translation>
     </message>
     <message>
-        <location filename="../../patient/unitentry.cpp" line="+1"/>
+        <location line="-121"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>请输入正确的出生日期。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct weight</source>
         <translation>请输入正确的体重。</translation>
     </message>
@@ -1666,7 +1665,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>UnitEntry</name>
     <message>
-        <location filename="../../patient/unitentry.cpp" line="-58"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="-58"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
@@ -1684,7 +1683,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>bebrins2</name>
     <message>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-336"/>
+        <location filename="../../protocol/settingslayout.cpp" line="+38"/>
         <source>Oxgen Reminder</source>
         <translation>血氧提醒</translation>
     </message>
@@ -1719,12 +1718,12 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>脉率上限阈值</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../protocol/settingschoices.cpp" line="+23"/>
         <source>30 s</source>
         <translation>30秒</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>1 min</source>
         <translation>1分钟</translation>
     </message>
@@ -1734,7 +1733,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>2分钟</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>3 min</source>
         <translation>3分钟</translation>
     </message>
@@ -1744,7 +1743,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>4分钟</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>5 min</source>
         <translation>5分钟</translation>
     </message>
@@ -1752,7 +1751,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>remarksInputDialog</name>
     <message>
-        <location filename="../../patient/remarksinputdialog.ui" line="+14"/>
+        <location filename="../../patient/ui/remarksinputdialog.ui" line="+14"/>
         <source>Mark</source>
         <translation>标注</translation>
     </message>
@@ -1775,7 +1774,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>venrik</name>
     <message>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-59"/>
+        <location filename="../../protocol/settingslayout.cpp" line="-37"/>
         <source>Oxgen Reminder</source>
         <translation>血氧提醒</translation>
     </message>
@@ -1783,12 +1782,12 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>volome</name>
     <message>
-        <location line="-11"/>
+        <location filename="../../protocol/settingschoices.cpp" line="-15"/>
         <source>Lowest</source>
         <translation>最低</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
@@ -1798,7 +1797,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>中</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>High</source>
         <translation>高</translation>
     </message>

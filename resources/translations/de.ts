@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+110"/>
+        <location filename="../../app/appshell.cpp" line="+116"/>
         <location line="+1"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
@@ -43,7 +43,7 @@
         <translation>wird bereits ausgeführt.</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-24"/>
         <source>Permission denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
@@ -139,7 +139,7 @@
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../protocol/commcontroller.cpp" line="+287"/>
+        <location filename="../../download/commcontroller.cpp" line="+287"/>
         <source>%1 could not be read; it is kept and read again at the next start.</source>
         <translation>%1 konnte nicht gelesen werden; die Datei bleibt erhalten und wird beim nächsten Start erneut gelesen.</translation>
     </message>
@@ -170,8 +170,8 @@
 <context>
     <name>DeviceSettingDlg</name>
     <message>
-        <location filename="../../protocol/devicesettingdlg.ui" line="+6"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="+49"/>
+        <location filename="../../protocol/ui/devicesettingdlg.ui" line="+6"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+26"/>
         <source>Configure</source>
         <translation>Geräteeinstellungen</translation>
     </message>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="+567"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+363"/>
         <source>Factory Reset</source>
         <translation>Werkseinstellungen</translation>
     </message>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-17"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-17"/>
         <source>Synchronize the clock</source>
         <translation>Uhr synchronisieren</translation>
     </message>
@@ -369,8 +369,7 @@
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-268"/>
-        <location line="+4"/>
+        <location filename="../../protocol/settingslayout.cpp" line="+74"/>
         <source>Volume</source>
         <translation>Lautstärke</translation>
     </message>
@@ -381,12 +380,12 @@
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-143"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-147"/>
         <source>t_calc_avg_time_hint</source>
         <translation>Wie oft das Gerät einen Messwert speichert: Ein kürzeres Intervall erfasst mehr Details, ein längeres lässt Platz für mehr Nächte.</translation>
     </message>
     <message>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-138"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-194"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -396,7 +395,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+137"/>
         <source>SN:</source>
         <translation>SN:</translation>
     </message>
@@ -406,7 +405,7 @@
         <translation>Softwareversion: V</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+112"/>
         <source>Press the key briefly to wake up the screen in standard mode when the device is at rest</source>
         <translation>Drücken Sie im Standardmodus kurz die Taste, um das Display einzuschalten, wenn das Gerät ruht.</translation>
     </message>
@@ -416,13 +415,12 @@
         <translation>Ist das Display aus, können Sie es durch Berühren der Taste oben am Gerät einschalten.</translation>
     </message>
     <message>
-        <location line="+108"/>
-        <location line="+4"/>
+        <location filename="../../protocol/settingslayout.cpp" line="+2"/>
         <source>Volume Switch</source>
         <translation>Ton</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+23"/>
         <location line="+20"/>
         <location line="+15"/>
         <location line="+9"/>
@@ -490,7 +488,7 @@
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Low blood oxygen condition may have adverse effect on your health. The reminder is only for notification purpose, never use it for any medical condition</source>
         <translation>Ein niedriger Blutsauerstoffgehalt kann Ihrer Gesundheit schaden. Der Hinweis dient nur zur Benachrichtigung; verwenden Sie ihn niemals für medizinische Zwecke.</translation>
     </message>
@@ -500,7 +498,7 @@
         <translation>Ein niedriger Blutsauerstoffgehalt kann Ihrer Gesundheit schaden. Die Vibration dient nur zur Benachrichtigung; verwenden Sie sie niemals für medizinische Zwecke.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+51"/>
         <source>This mode will consume power much more quickly.</source>
         <translation>In diesem Modus ist der Akku deutlich schneller leer.</translation>
     </message>
@@ -508,7 +506,7 @@
 <context>
     <name>EditDialog</name>
     <message>
-        <location filename="../../patient/editdialog.ui" line="+14"/>
+        <location filename="../../patient/ui/editdialog.ui" line="+14"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -578,7 +576,7 @@
         <translation>Notiz:</translation>
     </message>
     <message>
-        <location filename="../../patient/editdialog.cpp" line="+50"/>
+        <location filename="../../patient/ui/editdialog.cpp" line="+50"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -599,7 +597,7 @@
         <translation>Die Patientendaten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../patient/unitentry.cpp" line="+128"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="+122"/>
         <source>Please enter the correct birthday</source>
         <translation>Bitte geben Sie ein gültiges Geburtsdatum ein.</translation>
     </message>
@@ -707,7 +705,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+117"/>
+        <location filename="../../app/mainwindow.cpp" line="+118"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -817,7 +815,7 @@
     </message>
     <message>
         <location line="+89"/>
-        <location filename="../../protocol/commcontroller.cpp" line="-249"/>
+        <location filename="../../download/commcontroller.cpp" line="-249"/>
         <source>Can not connect to device.</source>
         <translation>Verbindung zum Gerät nicht möglich.</translation>
     </message>
@@ -844,7 +842,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächte zu übernehmen.</translation>
     </message>
     <message>
-        <location filename="../../protocol/commcontroller.cpp" line="-1"/>
+        <location filename="../../download/commcontroller.cpp" line="-1"/>
         <source>All file downloaded.</source>
         <translation>Alle Dateien ausgelesen.</translation>
     </message>
@@ -874,7 +872,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Auslesen fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../report/reportoutput.cpp" line="+38"/>
+        <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
         <source>Save as</source>
         <translation>Speichern unter</translation>
     </message>
@@ -923,7 +921,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>MessageBox</name>
     <message>
-        <location filename="../../app/messagebox.cpp" line="+55"/>
+        <location filename="../../widgets/messagebox.cpp" line="+55"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -952,12 +950,12 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
     </message>
     <message>
         <location line="+3"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Mark</source>
         <translation>Anmerkung</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-19"/>
         <source>Remove items</source>
         <translation>Einträge entfernen</translation>
     </message>
@@ -967,7 +965,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Möchten Sie die ausgewählten Einträge wirklich entfernen?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Mark:</source>
         <translation>Anmerkung:</translation>
     </message>
@@ -975,12 +973,12 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>MyTreeViewModel</name>
     <message>
-        <location filename="../../app/mytreeviewmodel.cpp" line="+68"/>
+        <location filename="../../app/mytreeviewmodel.cpp" line="+93"/>
         <source>MMM-yyyy</source>
         <translation>MMM-yyyy</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+0"/>
         <source>hh:mm-dd-MMM</source>
         <translation>hh:mm-dd-MMM</translation>
     </message>
@@ -988,7 +986,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>PatientInfo</name>
     <message>
-        <location filename="../../patient/patientinfo.cpp" line="+74"/>
+        <location filename="../../storage/patientinfo.cpp" line="+76"/>
         <source>Male</source>
         <translation>Männlich</translation>
     </message>
@@ -1001,7 +999,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+235"/>
+        <location filename="../../storage/recordingstore.cpp" line="+279"/>
         <source>stored</source>
         <translation>gespeichert</translation>
     </message>
@@ -1132,7 +1130,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>%1s</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -1320,7 +1318,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>SetDataDirDlg</name>
     <message>
-        <location filename="../../app/dialogs/setdatadirdlg.ui" line="+14"/>
+        <location filename="../../app/setdatadirdlg.ui" line="+14"/>
         <source>Setting</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1331,12 +1329,12 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../app/dialogs/setdatadirdlg.cpp" line="+24"/>
+        <location filename="../../app/setdatadirdlg.cpp" line="+24"/>
         <source>Browser</source>
         <translation>Durchsuchen …</translation>
     </message>
     <message>
-        <location filename="../../app/dialogs/datadiraccess.cpp" line="+73"/>
+        <location filename="../../app/datadiraccess.cpp" line="+73"/>
         <source>Permission denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
@@ -1346,7 +1344,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Bitte starten Sie die Software mit Administratorrechten neu oder wählen Sie ein anderes Verzeichnis.</translation>
     </message>
     <message>
-        <location filename="../../app/dialogs/setdatadirdlg.cpp" line="-9"/>
+        <location filename="../../app/setdatadirdlg.cpp" line="-9"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1359,7 +1357,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>SettingDlg</name>
     <message>
-        <location filename="../../app/dialogs/settingdlg.ui" line="+14"/>
+        <location filename="../../app/settingdlg.ui" line="+14"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -1519,7 +1517,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Durchsuchen …</translation>
     </message>
     <message>
-        <location filename="../../app/dialogs/settingdlg.cpp" line="+47"/>
+        <location filename="../../app/settingdlg.cpp" line="+53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1529,13 +1527,13 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+95"/>
         <source>Save in</source>
         <translation>Speichern in</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+28"/>
+        <location line="+30"/>
         <location line="+21"/>
         <location line="+9"/>
         <location line="+56"/>
@@ -1572,12 +1570,13 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         </translation>
     </message>
     <message>
-        <location filename="../../patient/unitentry.cpp" line="+1"/>
+        <location line="-121"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Bitte geben Sie ein gültiges Geburtsdatum ein.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct weight</source>
         <translation>Bitte geben Sie ein gültiges Gewicht ein.</translation>
     </message>
@@ -1667,7 +1666,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>UnitEntry</name>
     <message>
-        <location filename="../../patient/unitentry.cpp" line="-58"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="-58"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
@@ -1685,7 +1684,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>bebrins2</name>
     <message>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-336"/>
+        <location filename="../../protocol/settingslayout.cpp" line="+38"/>
         <source>Oxgen Reminder</source>
         <translation>Sauerstoffhinweis</translation>
     </message>
@@ -1720,12 +1719,12 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Oberer PR-Grenzwert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../protocol/settingschoices.cpp" line="+23"/>
         <source>30 s</source>
         <translation>30 s</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>1 min</source>
         <translation>1 min</translation>
     </message>
@@ -1735,7 +1734,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>2 min</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>3 min</source>
         <translation>3 min</translation>
     </message>
@@ -1745,7 +1744,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>4 min</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>5 min</source>
         <translation>5 min</translation>
     </message>
@@ -1753,7 +1752,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>remarksInputDialog</name>
     <message>
-        <location filename="../../patient/remarksinputdialog.ui" line="+14"/>
+        <location filename="../../patient/ui/remarksinputdialog.ui" line="+14"/>
         <source>Mark</source>
         <translation>Anmerkung</translation>
     </message>
@@ -1776,7 +1775,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>venrik</name>
     <message>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-59"/>
+        <location filename="../../protocol/settingslayout.cpp" line="-37"/>
         <source>Oxgen Reminder</source>
         <translation>Sauerstoffhinweis</translation>
     </message>
@@ -1784,12 +1783,12 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>volome</name>
     <message>
-        <location line="-11"/>
+        <location filename="../../protocol/settingschoices.cpp" line="-15"/>
         <source>Lowest</source>
         <translation>Sehr leise</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Low</source>
         <translation>Leise</translation>
     </message>
@@ -1799,7 +1798,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Mittel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>High</source>
         <translation>Laut</translation>
     </message>

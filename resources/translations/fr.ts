@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+110"/>
+        <location filename="../../app/appshell.cpp" line="+116"/>
         <location line="+1"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
@@ -43,7 +43,7 @@
         <translation>est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-24"/>
         <source>Permission denied</source>
         <translation>Autorisation refusée</translation>
     </message>
@@ -139,7 +139,7 @@
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../protocol/commcontroller.cpp" line="+287"/>
+        <location filename="../../download/commcontroller.cpp" line="+287"/>
         <source>%1 could not be read; it is kept and read again at the next start.</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;; il est conservé et sera relu au prochain démarrage.</translation>
     </message>
@@ -170,8 +170,8 @@
 <context>
     <name>DeviceSettingDlg</name>
     <message>
-        <location filename="../../protocol/devicesettingdlg.ui" line="+6"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="+49"/>
+        <location filename="../../protocol/ui/devicesettingdlg.ui" line="+6"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+26"/>
         <source>Configure</source>
         <translation>Configurer</translation>
     </message>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="+567"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+363"/>
         <source>Factory Reset</source>
         <translation>Réinitialisation d&apos;usine</translation>
     </message>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-17"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-17"/>
         <source>Synchronize the clock</source>
         <translation>Synchroniser l&apos;horloge</translation>
     </message>
@@ -369,8 +369,7 @@
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-268"/>
-        <location line="+4"/>
+        <location filename="../../protocol/settingslayout.cpp" line="+74"/>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
@@ -381,12 +380,12 @@
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-143"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-147"/>
         <source>t_calc_avg_time_hint</source>
         <translation>Fréquence à laquelle l&apos;appareil enregistre une mesure&#xa0;: un intervalle court conserve plus de détails, un intervalle long permet à l&apos;appareil de stocker plus de nuits.</translation>
     </message>
     <message>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-138"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-194"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -396,7 +395,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+137"/>
         <source>SN:</source>
         <translation>N° de série&#xa0;:</translation>
     </message>
@@ -406,7 +405,7 @@
         <translation>Version du logiciel&#xa0;: V</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+112"/>
         <source>Press the key briefly to wake up the screen in standard mode when the device is at rest</source>
         <translation>En mode standard, appuyez brièvement sur la touche pour réveiller l&apos;écran lorsque l&apos;appareil est au repos.</translation>
     </message>
@@ -416,13 +415,12 @@
         <translation>Lorsque l&apos;écran est éteint, touchez la touche située sur le dessus de l&apos;appareil pour le rallumer.</translation>
     </message>
     <message>
-        <location line="+108"/>
-        <location line="+4"/>
+        <location filename="../../protocol/settingslayout.cpp" line="+2"/>
         <source>Volume Switch</source>
         <translation>Son</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+23"/>
         <location line="+20"/>
         <location line="+15"/>
         <location line="+9"/>
@@ -490,7 +488,7 @@
         <translation>Information</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Low blood oxygen condition may have adverse effect on your health. The reminder is only for notification purpose, never use it for any medical condition</source>
         <translation>Un faible taux d&apos;oxygène dans le sang peut nuire à votre santé. L&apos;alerte sert uniquement à vous prévenir&#xa0;; ne l&apos;utilisez jamais à des fins médicales.</translation>
     </message>
@@ -500,7 +498,7 @@
         <translation>Un faible taux d&apos;oxygène dans le sang peut nuire à votre santé. La vibration sert uniquement à vous prévenir&#xa0;; ne l&apos;utilisez jamais à des fins médicales.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+51"/>
         <source>This mode will consume power much more quickly.</source>
         <translation>Ce mode décharge la batterie beaucoup plus rapidement.</translation>
     </message>
@@ -508,7 +506,7 @@
 <context>
     <name>EditDialog</name>
     <message>
-        <location filename="../../patient/editdialog.ui" line="+14"/>
+        <location filename="../../patient/ui/editdialog.ui" line="+14"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -578,7 +576,7 @@
         <translation>Note&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../patient/editdialog.cpp" line="+50"/>
+        <location filename="../../patient/ui/editdialog.cpp" line="+50"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -599,7 +597,7 @@
         <translation>Les informations du patient n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
-        <location filename="../../patient/unitentry.cpp" line="+128"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="+122"/>
         <source>Please enter the correct birthday</source>
         <translation>Veuillez saisir une date de naissance valide.</translation>
     </message>
@@ -707,7 +705,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+117"/>
+        <location filename="../../app/mainwindow.cpp" line="+118"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -817,7 +815,7 @@
     </message>
     <message>
         <location line="+89"/>
-        <location filename="../../protocol/commcontroller.cpp" line="-249"/>
+        <location filename="../../download/commcontroller.cpp" line="-249"/>
         <source>Can not connect to device.</source>
         <translation>Impossible de se connecter à l&apos;appareil.</translation>
     </message>
@@ -844,7 +842,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</translation>
     </message>
     <message>
-        <location filename="../../protocol/commcontroller.cpp" line="-1"/>
+        <location filename="../../download/commcontroller.cpp" line="-1"/>
         <source>All file downloaded.</source>
         <translation>Tous les fichiers ont été téléchargés.</translation>
     </message>
@@ -874,7 +872,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Échec du téléchargement.</translation>
     </message>
     <message>
-        <location filename="../../report/reportoutput.cpp" line="+38"/>
+        <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
         <source>Save as</source>
         <translation>Enregistrer sous</translation>
     </message>
@@ -923,7 +921,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>MessageBox</name>
     <message>
-        <location filename="../../app/messagebox.cpp" line="+55"/>
+        <location filename="../../widgets/messagebox.cpp" line="+55"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -952,12 +950,12 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
     </message>
     <message>
         <location line="+3"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Mark</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-19"/>
         <source>Remove items</source>
         <translation>Supprimer les éléments</translation>
     </message>
@@ -967,7 +965,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Voulez-vous vraiment supprimer les éléments sélectionnés&#xa0;?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Mark:</source>
         <translation>Remarque&#xa0;:</translation>
     </message>
@@ -975,12 +973,12 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>MyTreeViewModel</name>
     <message>
-        <location filename="../../app/mytreeviewmodel.cpp" line="+68"/>
+        <location filename="../../app/mytreeviewmodel.cpp" line="+93"/>
         <source>MMM-yyyy</source>
         <translation>MMM-yyyy</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+0"/>
         <source>hh:mm-dd-MMM</source>
         <translation>hh:mm-dd-MMM</translation>
     </message>
@@ -988,7 +986,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>PatientInfo</name>
     <message>
-        <location filename="../../patient/patientinfo.cpp" line="+74"/>
+        <location filename="../../storage/patientinfo.cpp" line="+76"/>
         <source>Male</source>
         <translation>Homme</translation>
     </message>
@@ -1001,7 +999,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+235"/>
+        <location filename="../../storage/recordingstore.cpp" line="+279"/>
         <source>stored</source>
         <translation>enregistré</translation>
     </message>
@@ -1132,7 +1130,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>%1s</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Unknown</source>
         <translation>Inconnue</translation>
     </message>
@@ -1320,7 +1318,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>SetDataDirDlg</name>
     <message>
-        <location filename="../../app/dialogs/setdatadirdlg.ui" line="+14"/>
+        <location filename="../../app/setdatadirdlg.ui" line="+14"/>
         <source>Setting</source>
         <translation>Paramètres</translation>
     </message>
@@ -1331,12 +1329,12 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../app/dialogs/setdatadirdlg.cpp" line="+24"/>
+        <location filename="../../app/setdatadirdlg.cpp" line="+24"/>
         <source>Browser</source>
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <location filename="../../app/dialogs/datadiraccess.cpp" line="+73"/>
+        <location filename="../../app/datadiraccess.cpp" line="+73"/>
         <source>Permission denied</source>
         <translation>Autorisation refusée</translation>
     </message>
@@ -1346,7 +1344,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Veuillez relancer le logiciel avec les droits d&apos;administrateur ou choisir un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../app/dialogs/setdatadirdlg.cpp" line="-9"/>
+        <location filename="../../app/setdatadirdlg.cpp" line="-9"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1359,7 +1357,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>SettingDlg</name>
     <message>
-        <location filename="../../app/dialogs/settingdlg.ui" line="+14"/>
+        <location filename="../../app/settingdlg.ui" line="+14"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -1519,7 +1517,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <location filename="../../app/dialogs/settingdlg.cpp" line="+47"/>
+        <location filename="../../app/settingdlg.cpp" line="+53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1529,13 +1527,13 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+95"/>
         <source>Save in</source>
         <translation>Enregistrer dans</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+28"/>
+        <location line="+30"/>
         <location line="+21"/>
         <location line="+9"/>
         <location line="+56"/>
@@ -1572,12 +1570,13 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         </translation>
     </message>
     <message>
-        <location filename="../../patient/unitentry.cpp" line="+1"/>
+        <location line="-121"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Veuillez saisir une date de naissance valide.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct weight</source>
         <translation>Veuillez saisir un poids valide.</translation>
     </message>
@@ -1667,7 +1666,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>UnitEntry</name>
     <message>
-        <location filename="../../patient/unitentry.cpp" line="-58"/>
+        <location filename="../../patient/ui/unitentry.cpp" line="-58"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
@@ -1685,7 +1684,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>bebrins2</name>
     <message>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-336"/>
+        <location filename="../../protocol/settingslayout.cpp" line="+38"/>
         <source>Oxgen Reminder</source>
         <translation>Alerte oxygène</translation>
     </message>
@@ -1720,12 +1719,12 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Seuil PR haut</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../protocol/settingschoices.cpp" line="+23"/>
         <source>30 s</source>
         <translation>30 s</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>1 min</source>
         <translation>1 min</translation>
     </message>
@@ -1735,7 +1734,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>2 min</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>3 min</source>
         <translation>3 min</translation>
     </message>
@@ -1745,7 +1744,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>4 min</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>5 min</source>
         <translation>5 min</translation>
     </message>
@@ -1753,7 +1752,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>remarksInputDialog</name>
     <message>
-        <location filename="../../patient/remarksinputdialog.ui" line="+14"/>
+        <location filename="../../patient/ui/remarksinputdialog.ui" line="+14"/>
         <source>Mark</source>
         <translation>Remarque</translation>
     </message>
@@ -1776,7 +1775,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>venrik</name>
     <message>
-        <location filename="../../protocol/devicesettingdlg.cpp" line="-59"/>
+        <location filename="../../protocol/settingslayout.cpp" line="-37"/>
         <source>Oxgen Reminder</source>
         <translation>Alerte oxygène</translation>
     </message>
@@ -1784,12 +1783,12 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>volome</name>
     <message>
-        <location line="-11"/>
+        <location filename="../../protocol/settingschoices.cpp" line="-15"/>
         <source>Lowest</source>
         <translation>Très faible</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
@@ -1799,7 +1798,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Moyen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>High</source>
         <translation>Fort</translation>
     </message>
