@@ -5,8 +5,10 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QThread>
@@ -160,7 +162,15 @@ void MainWindow::restoreGeometry()
     }
     if (config.mainWindowSize().isValid())
         resize(config.mainWindowSize());
-    move(config.mainWindowPos());
+    // A place stored while another screen was attached would open the
+    // window where nobody can see it: it is centred on the primary screen.
+    const QRect stored(config.mainWindowPos(), size());
+    if (QGuiApplication::screenAt(stored.center())) {
+        move(config.mainWindowPos());
+        return;
+    }
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    move(available.center() - QPoint(width() / 2, height() / 2));
 }
 
 void MainWindow::setUpStatusBar()
@@ -433,8 +443,12 @@ void MainWindow::on_pushButton_edit_clicked()
     auto *dialog = new EditDialog(MySingleton::instance().patientController(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
-    // The report reads the patient it shows live: a repaint shows the new details.
-    connect(dialog, &EditDialog::editFinish, ui->scrollArea_Report->viewport(), qOverload<>(&QWidget::update));
+    // The report reads the patient it shows live: a repaint of the report
+    // itself, not only of the area around it, shows the new details.
+    connect(dialog, &EditDialog::editFinish, this, [this] {
+        if (m_reportWidget)
+            m_reportWidget->update();
+    });
     dialog->show();
 }
 

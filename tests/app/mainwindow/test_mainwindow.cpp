@@ -1,11 +1,18 @@
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 
+#include "editdialog.h"
 #include "fakecontroller.h"
 #include "fixture.h"
 #include "mainwindow.h"
@@ -28,6 +35,19 @@ void pingTick(MainWindow &w)
 {
     QMetaObject::invokeMethod(&w, "onPingTick");
 }
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -214,4 +234,48 @@ void TestMainWindow::closingStoresGeometry()
     w.close();
     QCOMPARE(AppConfig::instance().mainWindowSize(), QSize(900, 600));
     QVERIFY(!AppConfig::instance().isMaxSized());
+}
+
+void TestMainWindow::positionOnNoScreenIsCentred()
+{
+    DataFixture data;
+    // Stored while a second screen was attached, far to the left of this one.
+    AppConfig::instance().setMainWindowSize(QSize(900, 600));
+    AppConfig::instance().setMainWindowPos(QPoint(-5000, -4000));
+    MainWindow w(new FakeController);
+    QVERIFY(QGuiApplication::screenAt(w.geometry().center()));
+    QCOMPARE(w.size(), QSize(900, 600));
+
+    // A place on a screen is kept as it was.
+    AppConfig::instance().setMainWindowPos(QPoint(20, 30));
+    MainWindow kept(new FakeController);
+    QCOMPARE(kept.pos(), QPoint(20, 30));
+}
+
+void TestMainWindow::editedPatientShowsAtOnce()
+{
+    DataFixture data;
+    data.addDevice("WRIST2", "2B010000");
+    QVERIFY(data.addNight("WRIST2", "20260301223000"));
+    MainWindow w(new FakeController);
+    w.show();
+    child<MyTreeView>(w, "treeView")->setCurrentIndex(w.treeModel()->find("WRIST2", "20260301223000"));
+    QWidget *report = child<QScrollArea>(w, "scrollArea_Report")->widget();
+    QVERIFY(report);
+    QTRY_VERIFY(report->isVisible());
+    PaintCounter counter;
+    report->installEventFilter(&counter);
+
+    child<QPushButton>(w, "pushButton_edit")->click();
+    auto *dialog = w.findChild<EditDialog *>();
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit *>("editName")->setText("Renamed");
+    dialog->findChild<QComboBox *>("comboBoxUnit")->setCurrentIndex(1);
+    dialog->findChild<QSpinBox *>("spinBoxHeight1")->setValue(170);
+    dialog->findChild<QSpinBox *>("spinBoxWeight")->setValue(60);
+    const int before = counter.paints;
+    const QImage old = report->grab(QRect(0, 0, report->width(), 400)).toImage();
+    dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(counter.paints > before);
+    QVERIFY(report->grab(QRect(0, 0, report->width(), 400)).toImage() != old);
 }

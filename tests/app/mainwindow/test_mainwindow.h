@@ -32,6 +32,8 @@ private slots:
     void selectingRecordingsAndRecorders();
     void downloadedFileIsMarkedAndExpanded();
     void closingStoresGeometry();
+    void positionOnNoScreenIsCentred();
+    void editedPatientShowsAtOnce();
 };
 
 class TestLanguages : public QObject
