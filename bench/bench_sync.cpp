@@ -1,9 +1,11 @@
 // Upload and restore of a few hundred demo nights against the local stand-in
 // of the cloud service, beside the same number of bare HTTP round trips to
 // that server: the difference is what signing, JSON, files and the
-// database cost per night.
+// database cost per night. Each way is printed as a multiple of one bare
+// round trip (the floor); an upload needs two requests a night, a restore one.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -68,6 +70,8 @@ double bareRoundTrips(const QString &url, int count)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // A debug line per parsed night would be timed as well.
+    QLoggingCategory::setFilterRules(QStringLiteral("nocturnix.*.debug=false"));
     QTemporaryDir source;
     QTemporaryDir target;
 
@@ -124,10 +128,15 @@ int main(int argc, char **argv)
     helper.shutdown();
 
     const double bareMs = bareRoundTrips(server.apiUrl() + QStringLiteral("/bench/echo"), uploaded);
+    const double floorMs = bareMs / qMax(1, uploaded);
+    const double uploadNightMs = uploadMs / qMax(1, uploaded);
+    const double restoreNightMs = restoreMs / qMax(1, restored);
     std::printf("sync, %d nights uploaded, %d restored\n", uploaded, restored);
-    std::printf("  upload             %8.1f ms  %7.3f ms/night\n", uploadMs, uploadMs / uploaded);
-    std::printf("  restore            %8.1f ms  %7.3f ms/night\n", restoreMs, restoreMs / qMax(1, restored));
-    std::printf("  bare round trips   %8.1f ms  %7.3f ms/request (%d)\n", bareMs, bareMs / uploaded, uploaded);
+    std::printf("  bare round trips   %8.1f ms  %7.3f ms/request (%d), the floor\n", bareMs, floorMs, uploaded);
+    std::printf("  upload             %8.1f ms  %7.3f ms/night  %5.1fx floor (target 6x)\n", uploadMs, uploadNightMs,
+                uploadNightMs / floorMs);
+    std::printf("  restore            %8.1f ms  %7.3f ms/night  %5.1fx floor (target 6x)\n", restoreMs, restoreNightMs,
+                restoreNightMs / floorMs);
     RecordDatabase::instance().close();
     return restored == uploaded ? 0 : 1;
 }

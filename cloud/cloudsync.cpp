@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
+
 #include "branchcodes.h"
 #include "cloudlog.h"
 #include "cloudtransport.h"
@@ -56,6 +58,11 @@ QString checkTimeOf(const QString &measureTime)
     return checkTime;
 }
 
+bool needsUpload(const CheckInfo &night)
+{
+    return night.resourceID.isEmpty() && BranchCodes::cloudDeviceType(night.branchCode) != -1;
+}
+
 } // namespace
 
 CloudSync::CloudSync(CloudTransport &transport, const CloudSession &session, RecordDatabase &database,
@@ -78,26 +85,40 @@ bool CloudSync::run()
     return syncDevices() && syncRecords();
 }
 
+RecordDatabase::Batch::Done CloudSync::failureCountedIn(int &failures)
+{
+    return [&failures](RecordDatabase::BatchOutcome outcome) {
+        if (outcome == RecordDatabase::BatchOutcome::Failed)
+            ++failures;
+    };
+}
+
 bool CloudSync::syncDevices()
 {
     qCDebug(lcCloud) << "start sync devices!";
     m_uploadFails = 0;
     m_downloadFails = 0;
+    RecordDatabase::Batch batch(m_db);
     const DeviceMap local = m_db.allDevices();   // keyed, so ordered, by serial number
     int i = 0;
     for (const DeviceInfoPtr &device : local) {
         const int type = BranchCodes::cloudDeviceType(device->branchCode());
         if (device->deviceId().isEmpty() && type != -1) {
+            QString id;
             bool uploaded = false;
             for (int attempt = 0; attempt < uploadAttempts && !uploaded; ++attempt)
-                uploaded = uploadDevice(*device, type);
-            if (!uploaded)
+                uploaded = uploadDevice(*device, type, id);
+            if (uploaded)
+                batch.setDeviceCloudId(id, device->serialNumber(), failureCountedIn(m_uploadFails));
+            else
                 ++m_uploadFails;
         }
         emit progress(SyncDevices, i, local.size(), DirectionUpload);
         qCDebug(lcCloud) << "Upload deviceInfo:" << i + 1 << ",fail count:" << m_uploadFails;
         ++i;
+        batch.commitIfDue();
     }
+    batch.commit();
     if (m_uploadFails != 0)
         return false;
 
@@ -112,16 +133,19 @@ bool CloudSync::syncDevices()
         if (!DataDirectory::isSafeName(device.serialNumber())) {
             cloudLog(QStringLiteral("refused cloud device name %1").arg(DataDirectory::printable(device.serialNumber())));
             ++m_downloadFails;
-        } else if (!local.contains(device.serialNumber()) && !m_db.insertOrUpdateDevice(device)) {
-            ++m_downloadFails;
+        } else if (!local.contains(device.serialNumber())) {
+            batch.insertDevice(device, failureCountedIn(m_downloadFails));
         }
         emit progress(SyncDevices, j, cloud.size(), DirectionDownload);
         qCDebug(lcCloud) << "download deviceInfo:" << j + 1 << ",fail count:" << m_downloadFails;
+        batch.commitIfDue();
     }
+    // The recording step reads the recorders, so they are in before it starts.
+    batch.commit();
     return m_downloadFails == 0;
 }
 
-bool CloudSync::uploadDevice(const DeviceInfo &device, int deviceType)
+bool CloudSync::uploadDevice(const DeviceInfo &device, int deviceType, QString &id)
 {
     const QJsonObject body{
         {QStringLiteral("userId"), m_session.userId},
@@ -143,13 +167,12 @@ bool CloudSync::uploadDevice(const DeviceInfo &device, int deviceType)
         cloudLog(QStringLiteral("upload dev info, reply code,%1").arg(reply.code));
         return false;
     }
-    const QString id = reply.data.isObject() ? idText(reply.data.toObject().value(QStringLiteral("id")))
-                                             : idText(reply.data);
+    id = reply.data.isObject() ? idText(reply.data.toObject().value(QStringLiteral("id"))) : idText(reply.data);
     if (id.isEmpty()) {
         cloudLog(QStringLiteral("upload dev info, no data"));
         return false;
     }
-    return m_db.setDeviceCloudId(id, device.serialNumber());
+    return true;
 }
 
 bool CloudSync::fetchDeviceList(QVector<DeviceInfo> &devices)
@@ -193,54 +216,85 @@ bool CloudSync::syncRecords()
     qCDebug(lcCloud) << "start sync records!";
     m_uploadFails = 0;
     m_downloadFails = 0;
+    RecordDatabase::Batch batch(m_db);
     const RecordMap local = m_db.allRecords();
-    int total = 0;
+    bool hasUploads = false;
     for (const QVector<CheckInfo> &nights : local)
-        total += nights.size();
-    int i = 0;
-    for (const QVector<CheckInfo> &nights : local) {
-        for (const CheckInfo &night : nights) {
-            const int type = BranchCodes::cloudDeviceType(night.branchCode);
-            if (night.resourceID.isEmpty() && type != -1) {
-                // The file goes up once; a retry only repeats what failed after it.
-                QString fileUrl;
-                bool uploaded = false;
-                for (int attempt = 0; attempt < uploadAttempts && !uploaded; ++attempt)
-                    uploaded = uploadRecord(night, type, fileUrl);
-                if (!uploaded)
-                    ++m_uploadFails;
-            }
-            emit progress(SyncRecords, i, total, DirectionUpload);
-            qCDebug(lcCloud) << "Upload recordInfo:" << i + 1 << ",fail count:" << m_uploadFails;
-            ++i;
-        }
-    }
-    if (m_uploadFails != 0)
+        hasUploads = hasUploads || std::any_of(nights.cbegin(), nights.cend(), needsUpload);
+    // Listed before anything goes up: a night that reached the cloud in a
+    // run that stopped before its id was committed here is in the list, and
+    // takes its id from there instead of going up twice. What this run
+    // uploads is stored here already, so the same list serves the downloads.
+    QVector<CloudRecord> cloud;
+    if (hasUploads && !fetchRecordList(cloud))
+        return false;
+    if (!uploadRecords(local, cloud, batch))
+        return false;
+    if (!hasUploads && !fetchRecordList(cloud))
         return false;
 
-    QVector<CloudRecord> cloud;
-    if (!fetchRecordList(cloud))
-        return false;
     QSet<QString> stored;
     for (const QVector<CheckInfo> &nights : local) {
         for (const CheckInfo &night : nights)
             stored.insert(night.flowid);
     }
+    // Read once, by check time alone: only a night whose time is among
+    // them needs the exact look-up, the rest are not deleted.
+    const QStringList deletedList = m_db.deletedList();
+    const QSet<QString> deletedTimes(deletedList.cbegin(), deletedList.cend());
     for (int j = 0; j < cloud.size(); ++j) {
         const CloudRecord &record = cloud[j];
         const QString flowid = record.sn + record.checkTime;
-        if (!stored.contains(flowid) && !m_db.isDeleted(flowid)) {
+        const bool isDeleted = deletedTimes.contains(record.checkTime) && m_db.isDeleted(flowid);
+        if (!stored.contains(flowid) && !isDeleted) {
             bool downloaded = false;
             for (int attempt = 0; attempt < downloadAttempts && !downloaded; ++attempt)
-                downloaded = downloadRecord(record);
+                downloaded = downloadRecord(record, batch);
             if (downloaded)
                 stored.insert(flowid);
             else
                 ++m_downloadFails;
         }
         emit progress(SyncRecords, j, cloud.size(), DirectionDownload);
+        batch.commitIfDue();
     }
+    batch.commit();
     return m_downloadFails == 0;
+}
+
+bool CloudSync::uploadRecords(const RecordMap &local, const QVector<CloudRecord> &cloud, RecordDatabase::Batch &batch)
+{
+    QHash<QString, QString> cloudIds;
+    for (const CloudRecord &record : cloud) {
+        if (!record.id.isEmpty() && !cloudIds.contains(record.sn + record.checkTime))
+            cloudIds.insert(record.sn + record.checkTime, record.id);
+    }
+    int total = 0;
+    for (const QVector<CheckInfo> &nights : local)
+        total += nights.size();
+    int i = 0;
+    for (const QVector<CheckInfo> &nights : local) {
+        for (const CheckInfo &night : nights) {
+            if (needsUpload(night)) {
+                QString id = cloudIds.value(night.flowid);
+                // The file goes up once; a retry only repeats what failed after it.
+                QString fileUrl;
+                bool uploaded = !id.isEmpty();
+                for (int attempt = 0; attempt < uploadAttempts && !uploaded; ++attempt)
+                    uploaded = uploadRecord(night, BranchCodes::cloudDeviceType(night.branchCode), fileUrl, id);
+                if (uploaded)
+                    batch.setRecordCloudId(id, night.flowid, failureCountedIn(m_uploadFails));
+                else
+                    ++m_uploadFails;
+            }
+            emit progress(SyncRecords, i, total, DirectionUpload);
+            qCDebug(lcCloud) << "Upload recordInfo:" << i + 1 << ",fail count:" << m_uploadFails;
+            ++i;
+            batch.commitIfDue();
+        }
+    }
+    batch.commit();
+    return m_uploadFails == 0;
 }
 
 bool CloudSync::uploadFile(const QString &name, const QByteArray &bytes, QString &fileUrl)
@@ -257,7 +311,7 @@ bool CloudSync::uploadFile(const QString &name, const QByteArray &bytes, QString
     return !fileUrl.isEmpty();
 }
 
-bool CloudSync::uploadRecord(const CheckInfo &record, int deviceType, QString &fileUrl)
+bool CloudSync::uploadRecord(const CheckInfo &record, int deviceType, QString &fileUrl, QString &id)
 {
     const std::optional<QString> path = DataDirectory(m_db.dataDir()).recordPath(record.sn, record.checktime);
     QFile file(path.value_or(QString()));
@@ -306,12 +360,12 @@ bool CloudSync::uploadRecord(const CheckInfo &record, int deviceType, QString &f
         return false;
     }
     const CloudWire::Reply reply = CloudWire::parseReply(result.body);
-    const QString id = idText(reply.data.toArray().at(0).toObject().value(QStringLiteral("id")));
+    id = idText(reply.data.toArray().at(0).toObject().value(QStringLiteral("id")));
     if (!reply.isSuccess() || id.isEmpty()) {
         cloudLog(QStringLiteral("upload record, reply code,%1").arg(reply.code));
         return false;
     }
-    return m_db.setRecordCloudId(id, record.flowid);
+    return true;
 }
 
 bool CloudSync::fetchRecordPage(int page, QVector<CloudRecord> &records, int &pages)
@@ -378,7 +432,7 @@ bool CloudSync::fetchRecordList(QVector<CloudRecord> &records)
     return true;
 }
 
-bool CloudSync::downloadRecord(const CloudRecord &record)
+bool CloudSync::downloadRecord(const CloudRecord &record, RecordDatabase::Batch &batch)
 {
     const DataDirectory dir(m_db.dataDir());
     if (!DataDirectory::isSafeName(record.sn) || !DataDirectory::isCheckTime(record.checkTime)
@@ -387,9 +441,6 @@ bool CloudSync::downloadRecord(const CloudRecord &record)
                      .arg(DataDirectory::printable(record.sn), DataDirectory::printable(record.checkTime)));
         return false;
     }
-    const DeviceInfoPtr device = m_db.device(record.sn);
-    const QString branchCode = device && !device->branchCode().isEmpty() ? device->branchCode() : record.branchCode;
-
     const CloudTransport::Result result = m_transport.get(record.fileUrl, OxiDataController::maxFileSize,
                                                           m_timeouts.shortMs);
     if (!result.isReceived()) {
@@ -397,12 +448,22 @@ bool CloudSync::downloadRecord(const CloudRecord &record)
                      .arg(result.errorNumber()).arg(result.status, record.sn, record.checkTime));
         return false;
     }
+    const QString sn = record.sn;
+    const QString checkTime = record.checkTime;
+    const auto committed = [this, sn, checkTime](RecordDatabase::BatchOutcome outcome) {
+        // The tree shows a night once its row is there to read.
+        if (outcome == RecordDatabase::BatchOutcome::Written) {
+            emit recordDownloaded(sn, checkTime);
+        } else if (outcome == RecordDatabase::BatchOutcome::Failed) {
+            cloudLog(QStringLiteral("write record err, %1%2").arg(sn, checkTime));
+            ++m_downloadFails;
+        }
+    };
     const RecordingStore::StoreResult stored = RecordingStore(m_db).storeCloudRecording(
-        record.sn, record.checkTime, branchCode, result.body, record.id, record.remark);
+        record.sn, record.checkTime, record.branchCode, result.body, record.id, record.remark, batch, committed);
     if (!RecordingStore::isStored(stored)) {
         cloudLog(QStringLiteral("write file err, %1%2: %3").arg(record.sn, record.checkTime, RecordingStore::text(stored)));
         return false;
     }
-    emit recordDownloaded(record.sn, record.checkTime);
     return true;
 }

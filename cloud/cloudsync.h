@@ -6,16 +6,16 @@
 #include <QVector>
 
 #include "cloudsession.h"
+#include "recorddatabase.h"
 #include "synctypes.h"
 
 class CloudTransport;
-class RecordDatabase;
-struct CheckInfo;
-class DeviceInfo;
 
 // One synchronisation: recorders, then recordings; in each step first
 // upload what the cloud lacks, then download what the PC lacks. A failed
-// item only raises a fail count; the counts decide each step.
+// item only raises a fail count; the counts decide each step. The rows it
+// writes are committed in batches; an item counts as done only once its
+// row is committed, so a run that stops half-way leaves the rest to the next.
 class CloudSync : public QObject
 {
     Q_OBJECT
@@ -53,13 +53,16 @@ private:
     bool syncDevices();
     bool syncRecords();
 
-    bool uploadDevice(const DeviceInfo &device, int deviceType);
+    bool uploadDevice(const DeviceInfo &device, int deviceType, QString &id);
     bool fetchDeviceList(QVector<DeviceInfo> &devices);
-    bool uploadRecord(const CheckInfo &record, int deviceType, QString &fileUrl);
+    bool uploadRecords(const RecordMap &local, const QVector<CloudRecord> &cloud, RecordDatabase::Batch &batch);
+    bool uploadRecord(const CheckInfo &record, int deviceType, QString &fileUrl, QString &id);
     bool uploadFile(const QString &name, const QByteArray &bytes, QString &fileUrl);
     bool fetchRecordPage(int page, QVector<CloudRecord> &records, int &pages);
     bool fetchRecordList(QVector<CloudRecord> &records);
-    bool downloadRecord(const CloudRecord &record);
+    bool downloadRecord(const CloudRecord &record, RecordDatabase::Batch &batch);
+    // The count goes up when the write did not commit.
+    RecordDatabase::Batch::Done failureCountedIn(int &failures);
 
     QString nodeUrl(const char *path) const;
 

@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 #include <QTextStream>
 
+#include <utility>
+
 #include "datadirectory.h"
 #include "deviceinfo.h"
 #include "branchcodes.h"
@@ -15,7 +17,96 @@
 #include "recordrows.h"
 #include "storagelog.h"
 
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 using namespace RecordRows;
+
+namespace {
+
+const QString deviceColumns = QStringLiteral(
+    "into tb_device (sn, devicename, branchcode, btlversion, appversion, fileversion, devicejson, deviceID) "
+    "values (:sn, :name, :branch, :btl, :app, :file, :json, :id)");
+
+const QString checkColumns = QStringLiteral(
+    "into tb_check (flowid, sn, checktime, duration, startDateTime, SecPerPoint, o2_max, o2_avg, o2_min, hr_max, "
+    "hr_avg, hr_min, o2score, few90_duration, drops_3, drops_4, note, remarks, resourceID, deviceID) values (:flowid, "
+    ":sn, :checktime, :duration, :start, :rate, :spo2max, :spo2avg, :spo2min, :hrmax, :hravg, :hrmin, :score, "
+    ":few90, :drops3, :drops4, :note, :remarks, :resource, :device)");
+
+void bindDevice(QSqlQuery &q, const DeviceInfo &device)
+{
+    q.bindValue(QStringLiteral(":sn"), device.serialNumber());
+    q.bindValue(QStringLiteral(":name"), device.modelName());
+    q.bindValue(QStringLiteral(":branch"), device.branchCode());
+    q.bindValue(QStringLiteral(":btl"), device.bootloaderVersion());
+    q.bindValue(QStringLiteral(":app"), device.softwareVersion());
+    q.bindValue(QStringLiteral(":file"), device.fileVersion());
+    q.bindValue(QStringLiteral(":json"), device.informationText());
+    q.bindValue(QStringLiteral(":id"), device.deviceId());
+}
+
+void bindCheck(QSqlQuery &q, const CheckInfo &r)
+{
+    q.bindValue(QStringLiteral(":flowid"), r.flowid);
+    q.bindValue(QStringLiteral(":sn"), r.sn);
+    q.bindValue(QStringLiteral(":checktime"), r.checktime);
+    q.bindValue(QStringLiteral(":duration"), r.duration);
+    q.bindValue(QStringLiteral(":start"), startText(r.startDateTime));
+    q.bindValue(QStringLiteral(":rate"), storedRate(r.secPerPoint));
+    q.bindValue(QStringLiteral(":spo2max"), r.spo2Max);
+    q.bindValue(QStringLiteral(":spo2avg"), r.spo2Avg);
+    q.bindValue(QStringLiteral(":spo2min"), r.spo2Min);
+    q.bindValue(QStringLiteral(":hrmax"), r.hrMax);
+    q.bindValue(QStringLiteral(":hravg"), r.hrAvg);
+    q.bindValue(QStringLiteral(":hrmin"), r.hrMin);
+    q.bindValue(QStringLiteral(":score"), r.o2Score);
+    q.bindValue(QStringLiteral(":few90"), r.few90Duration);
+    q.bindValue(QStringLiteral(":drops3"), r.drops3);
+    q.bindValue(QStringLiteral(":drops4"), r.drops4);
+    q.bindValue(QStringLiteral(":note"), r.note);
+    q.bindValue(QStringLiteral(":remarks"), r.remarks);
+    q.bindValue(QStringLiteral(":resource"), r.resourceID);
+    q.bindValue(QStringLiteral(":device"), r.deviceID);
+}
+
+// Forces written recordings to disk before rows that stand for them
+// commit: a power cut must not leave a row over an empty file. One sync of
+// the file system serves a whole batch where the system offers it.
+bool syncToDisk(const QString &dataDir, const QStringList &files)
+{
+#if defined(Q_OS_LINUX)
+    Q_UNUSED(files)
+    const int fd = ::open(QFile::encodeName(dataDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool isSynced = ::syncfs(fd) == 0;
+    ::close(fd);
+    return isSynced;
+#else
+    Q_UNUSED(dataDir)
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            return false;
+#if defined(Q_OS_WIN)
+        if (::_commit(file.handle()) != 0)
+#else
+        if (::fsync(file.handle()) != 0)
+#endif
+            return false;
+    }
+    return true;
+#endif
+}
+
+} // namespace
 
 RecordDatabase &RecordDatabase::instance()
 {
@@ -215,17 +306,8 @@ bool RecordDatabase::insertOrUpdateDevice(const DeviceInfo &device)
 {
     QMutexLocker lock(&m_mutex);
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral(
-        "insert or replace into tb_device (sn, devicename, branchcode, btlversion, appversion, fileversion, "
-        "devicejson, deviceID) values (:sn, :name, :branch, :btl, :app, :file, :json, :id)"));
-    q.bindValue(QStringLiteral(":sn"), device.serialNumber());
-    q.bindValue(QStringLiteral(":name"), device.modelName());
-    q.bindValue(QStringLiteral(":branch"), device.branchCode());
-    q.bindValue(QStringLiteral(":btl"), device.bootloaderVersion());
-    q.bindValue(QStringLiteral(":app"), device.softwareVersion());
-    q.bindValue(QStringLiteral(":file"), device.fileVersion());
-    q.bindValue(QStringLiteral(":json"), device.informationText());
-    q.bindValue(QStringLiteral(":id"), device.deviceId());
+    q.prepare(QStringLiteral("insert or replace ") + deviceColumns);
+    bindDevice(q, device);
     return exec(q, "insert device failed:");
 }
 
@@ -295,31 +377,8 @@ bool RecordDatabase::insertRecord(const CheckInfo &r)
         return false;
 
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral(
-        "insert or replace into tb_check (flowid, sn, checktime, duration, startDateTime, SecPerPoint, o2_max, "
-        "o2_avg, o2_min, hr_max, hr_avg, hr_min, o2score, few90_duration, drops_3, drops_4, note, remarks, "
-        "resourceID, deviceID) values (:flowid, :sn, :checktime, :duration, :start, :rate, :spo2max, :spo2avg, "
-        ":spo2min, :hrmax, :hravg, :hrmin, :score, :few90, :drops3, :drops4, :note, :remarks, :resource, :device)"));
-    q.bindValue(QStringLiteral(":flowid"), r.flowid);
-    q.bindValue(QStringLiteral(":sn"), r.sn);
-    q.bindValue(QStringLiteral(":checktime"), r.checktime);
-    q.bindValue(QStringLiteral(":duration"), r.duration);
-    q.bindValue(QStringLiteral(":start"), startText(r.startDateTime));
-    q.bindValue(QStringLiteral(":rate"), storedRate(r.secPerPoint));
-    q.bindValue(QStringLiteral(":spo2max"), r.spo2Max);
-    q.bindValue(QStringLiteral(":spo2avg"), r.spo2Avg);
-    q.bindValue(QStringLiteral(":spo2min"), r.spo2Min);
-    q.bindValue(QStringLiteral(":hrmax"), r.hrMax);
-    q.bindValue(QStringLiteral(":hravg"), r.hrAvg);
-    q.bindValue(QStringLiteral(":hrmin"), r.hrMin);
-    q.bindValue(QStringLiteral(":score"), r.o2Score);
-    q.bindValue(QStringLiteral(":few90"), r.few90Duration);
-    q.bindValue(QStringLiteral(":drops3"), r.drops3);
-    q.bindValue(QStringLiteral(":drops4"), r.drops4);
-    q.bindValue(QStringLiteral(":note"), r.note);
-    q.bindValue(QStringLiteral(":remarks"), r.remarks);
-    q.bindValue(QStringLiteral(":resource"), r.resourceID);
-    q.bindValue(QStringLiteral(":device"), r.deviceID);
+    q.prepare(QStringLiteral("insert or replace ") + checkColumns);
+    bindCheck(q, r);
     return exec(q, "insert record failed:");
 }
 
@@ -618,4 +677,164 @@ bool RecordDatabase::forgetRecordCloudIds()
     QSqlQuery q(m_db);
     return q.prepare(QStringLiteral("update tb_check set deviceID = '', resourceID = ''"))
         && exec(q, "insert record failed:");
+}
+
+struct RecordDatabase::PendingWrite
+{
+    enum Kind { InsertDevice, DeviceCloudId, InsertRecord, RecordCloudId };
+    Kind kind;
+    DeviceInfo device;
+    CheckInfo record;
+    QString id;
+    QString key;    // sn or flowid of a cloud id
+    QString file;   // the unsynced recording below a new row
+};
+
+QVector<RecordDatabase::BatchOutcome> RecordDatabase::writeBatch(const QString &dataDir,
+                                                                 const QVector<PendingWrite> &writes)
+{
+    QVector<BatchOutcome> outcomes(writes.size(), BatchOutcome::Failed);
+    QStringList files;
+    for (const PendingWrite &w : writes) {
+        if (!w.file.isEmpty())
+            files << w.file;
+    }
+    // Outside the lock: a sync of the disk may take a while.
+    if (!files.isEmpty() && !syncToDisk(dataDir, files)) {
+        qCDebug(lcStorage) << "recordings not synced to disk, their rows not written" << dataDir;
+        return outcomes;
+    }
+
+    QMutexLocker lock(&m_mutex);
+    // Moved or closed meanwhile: these rows belong to another directory's files.
+    if (!m_opened || m_dataDir != dataDir) {
+        qCDebug(lcStorage) << "batch of" << dataDir << "not written, the database is" << m_dataDir;
+        return outcomes;
+    }
+    if (!m_db.transaction()) {
+        qCDebug(lcStorage) << "batch transaction failed:" << m_db.lastError().text();
+        return outcomes;
+    }
+    QSqlQuery insertDevice(m_db);
+    QSqlQuery deviceId(m_db);
+    QSqlQuery tombstone(m_db);
+    QSqlQuery insertCheck(m_db);
+    QSqlQuery checkId(m_db);
+    insertDevice.prepare(QStringLiteral("insert or ignore ") + deviceColumns);
+    deviceId.prepare(QStringLiteral("update tb_device set deviceID = :id where sn = :sn"));
+    tombstone.prepare(QStringLiteral("select flowid from tb_deleted where flowid = :flowid"));
+    insertCheck.prepare(QStringLiteral("insert or ignore ") + checkColumns);
+    checkId.prepare(QStringLiteral("update tb_check set resourceID = :id where flowid = :flowid"));
+
+    const auto changed = [](QSqlQuery &q) {
+        return q.numRowsAffected() > 0 ? BatchOutcome::Written : BatchOutcome::Unchanged;
+    };
+    bool isWritten = true;
+    for (int i = 0; i < writes.size() && isWritten; ++i) {
+        const PendingWrite &w = writes[i];
+        BatchOutcome &outcome = outcomes[i];
+        switch (w.kind) {
+        case PendingWrite::InsertDevice:
+            bindDevice(insertDevice, w.device);
+            isWritten = exec(insertDevice, "insert device failed:");
+            outcome = changed(insertDevice);
+            break;
+        case PendingWrite::DeviceCloudId:
+            deviceId.bindValue(QStringLiteral(":id"), w.id);
+            deviceId.bindValue(QStringLiteral(":sn"), w.key);
+            isWritten = exec(deviceId, "insert device failed:");
+            outcome = changed(deviceId);
+            break;
+        case PendingWrite::InsertRecord:
+            tombstone.bindValue(QStringLiteral(":flowid"), w.record.flowid);
+            isWritten = exec(tombstone, "query exist tb_deleted data failed:");
+            if (isWritten && tombstone.next()) {
+                outcome = BatchOutcome::Deleted;
+                break;
+            }
+            bindCheck(insertCheck, w.record);
+            isWritten = isWritten && exec(insertCheck, "insert record failed:");
+            outcome = changed(insertCheck);
+            break;
+        case PendingWrite::RecordCloudId:
+            checkId.bindValue(QStringLiteral(":id"), w.id);
+            checkId.bindValue(QStringLiteral(":flowid"), w.key);
+            isWritten = exec(checkId, "insert record failed:");
+            outcome = changed(checkId);
+            break;
+        }
+    }
+    // Whole or nothing: a failed statement may have ended the transaction
+    // already, and what followed it would stand outside.
+    if (!isWritten || !m_db.commit()) {
+        qCDebug(lcStorage) << "batch not committed:" << m_db.lastError().text();
+        m_db.rollback();
+        outcomes.fill(BatchOutcome::Failed);
+    }
+    return outcomes;
+}
+
+RecordDatabase::Batch::Batch(RecordDatabase &database, int maxRows, int maxMs)
+    : m_db(database)
+    , m_dataDir(database.dataDir())
+    , m_maxRows(qMax(1, maxRows))
+    , m_maxMs(maxMs)
+{
+}
+
+RecordDatabase::Batch::~Batch()
+{
+    commit();
+}
+
+void RecordDatabase::Batch::add(PendingWrite &&write, Done done)
+{
+    if (m_writes.isEmpty())
+        m_age.start();
+    m_writes.append(std::move(write));
+    m_done.append(std::move(done));
+}
+
+void RecordDatabase::Batch::insertDevice(const DeviceInfo &device, Done done)
+{
+    add({PendingWrite::InsertDevice, device, {}, {}, {}, {}}, std::move(done));
+}
+
+void RecordDatabase::Batch::setDeviceCloudId(const QString &id, const QString &sn, Done done)
+{
+    add({PendingWrite::DeviceCloudId, {}, {}, id, sn, {}}, std::move(done));
+}
+
+void RecordDatabase::Batch::insertRecord(const CheckInfo &record, const QString &unsyncedFile, Done done)
+{
+    add({PendingWrite::InsertRecord, {}, record, {}, {}, unsyncedFile}, std::move(done));
+}
+
+void RecordDatabase::Batch::setRecordCloudId(const QString &id, const QString &flowid, Done done)
+{
+    add({PendingWrite::RecordCloudId, {}, {}, id, flowid, {}}, std::move(done));
+}
+
+bool RecordDatabase::Batch::commitIfDue()
+{
+    if (m_writes.size() >= m_maxRows || (!m_writes.isEmpty() && m_age.elapsed() >= m_maxMs))
+        return commit();
+    return true;
+}
+
+bool RecordDatabase::Batch::commit()
+{
+    if (m_writes.isEmpty())
+        return true;
+    // Taken out first: a done() may queue the next writes.
+    const QVector<PendingWrite> writes = std::exchange(m_writes, {});
+    const QVector<Done> done = std::exchange(m_done, {});
+    const QVector<Outcome> outcomes = m_db.writeBatch(m_dataDir, writes);
+    bool isCommitted = true;
+    for (int i = 0; i < outcomes.size(); ++i) {
+        isCommitted = isCommitted && outcomes[i] != Outcome::Failed;
+        if (done[i])
+            done[i](outcomes[i]);
+    }
+    return isCommitted;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <QMutex>
@@ -7,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 #include "checkinfo.h"
 #include "deviceinfo.h"
@@ -97,6 +100,15 @@ public:
 
     static QString connectionName();
 
+    class Batch;
+    // What became of one write of a Batch.
+    enum class BatchOutcome {
+        Written,
+        Unchanged,   // the row was there already, or is gone for an update
+        Deleted,     // the night has a tombstone by now
+        Failed,      // not written: the commit, or a file below it, failed
+    };
+
 private:
     RecordDatabase() = default;
     RecordDatabase(const RecordDatabase &) = delete;
@@ -113,8 +125,59 @@ private:
     bool addTombstoneLocked(const QString &flowid, const QString &checkTime, const QString &sn);
     bool deletePatientLocked(const QString &flowid);
 
+    struct PendingWrite;
+    QVector<BatchOutcome> writeBatch(const QString &dataDir, const QVector<PendingWrite> &writes);
+
     mutable QMutex m_mutex;
     QSqlDatabase m_db;
     QString m_dataDir;
     bool m_opened = false;
+};
+
+// The writes of a long run (a synchronisation) gathered and committed
+// together: one transaction for many rows instead of one per row, which
+// costs a sync of the disk each. The writes wait in memory and the lock is
+// taken only while they are written, so no transaction stays open across a
+// network wait and other threads go on between commits. A write counts only
+// once its commit reports it; the destructor commits what is left. One
+// thread's: the synchronisation's.
+class RecordDatabase::Batch
+{
+public:
+    using Outcome = BatchOutcome;
+    using Done = std::function<void(Outcome)>;
+
+    static constexpr int defaultRows = 100;
+    static constexpr int defaultMs = 1000;
+
+    explicit Batch(RecordDatabase &database, int maxRows = defaultRows, int maxMs = defaultMs);
+    ~Batch();
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+
+    // A recorder row unless one exists by the commit.
+    void insertDevice(const DeviceInfo &device, Done done = {});
+    void setDeviceCloudId(const QString &id, const QString &sn, Done done = {});
+    // A night's row unless it has a row or a tombstone by the commit.
+    // unsyncedFile: its recording, written but not yet forced to disk;
+    // it is, before the row commits.
+    void insertRecord(const CheckInfo &record, const QString &unsyncedFile, Done done = {});
+    void setRecordCloudId(const QString &id, const QString &flowid, Done done = {});
+
+    // Commits when maxRows writes wait or maxMs passed since the first of them.
+    bool commitIfDue();
+    // False when the waiting writes were not stored; each done() has been
+    // called, after the lock was let go, when this returns.
+    bool commit();
+
+private:
+    void add(PendingWrite &&write, Done done);
+
+    RecordDatabase &m_db;
+    QString m_dataDir;
+    int m_maxRows;
+    int m_maxMs;
+    QVector<PendingWrite> m_writes;
+    QVector<Done> m_done;
+    QElapsedTimer m_age;   // since the oldest waiting write
 };

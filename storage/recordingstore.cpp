@@ -95,6 +95,37 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+// Whole under its name as well, but not forced to disk: the batch its row
+// waits in syncs the disk once, before the rows of many files commit.
+bool writeUnsynced(const QString &path, const QByteArray &bytes)
+{
+    const QString dir = QFileInfo(path).path();
+    if (!QDir().mkpath(dir)) {
+        appLog(QStringLiteral("cannot create %1").arg(dir));
+        return false;
+    }
+    QFile part(path + QStringLiteral(".part"));
+    const bool isWritten = part.open(QIODevice::WriteOnly | QIODevice::Truncate) && part.write(bytes) == bytes.size()
+        && part.flush();
+    part.close();
+    // What lies under the name has no row: at most the file of an interrupted run.
+    if (!isWritten || (QFile::exists(path) && !QFile::remove(path)) || !part.rename(path)) {
+        appLog(QStringLiteral("cannot write %1: %2").arg(path, part.errorString()));
+        part.remove();
+        return false;
+    }
+    return true;
+}
+
+DeviceInfo recorderOf(const QString &sn, const QString &branchCode)
+{
+    DeviceInfo device;
+    device.setSerialNumber(sn);
+    device.setBranchCode(branchCode);
+    device.setModelName(BranchCodes::modelName(branchCode));
+    return device;
+}
+
 } // namespace
 
 RecordingStore::RecordingStore(RecordDatabase &database)
@@ -171,8 +202,9 @@ StoreResult RecordingStore::importFile(const QString &sn, const QString &branchC
 }
 
 StoreResult RecordingStore::storeCloudRecording(const QString &sn, const QString &checkTime,
-                                                const QString &branchCode, const QByteArray &bytes,
-                                                const QString &cloudId, const QString &remarks)
+                                                const QString &cloudBranchCode, const QByteArray &bytes,
+                                                const QString &cloudId, const QString &remarks,
+                                                RecordDatabase::Batch &batch, Done done)
 {
     if (!DataDirectory::isSafeName(sn))
         return StoreResult::UnsafeName;
@@ -181,25 +213,40 @@ StoreResult RecordingStore::storeCloudRecording(const QString &sn, const QString
     const std::optional<QString> path = DataDirectory(m_db.dataDir()).recordPath(sn, checkTime);
     if (!path)
         return StoreResult::UnsafeName;
+    // The stored recorder's code decodes its nights; the cloud's serves one not yet known.
     const DeviceInfoPtr device = m_db.device(sn);
-    if (branchCode.isEmpty() || (device && !device->branchCode().isEmpty() && device->branchCode() != branchCode))
+    const QString branch = device && !device->branchCode().isEmpty() ? device->branchCode() : cloudBranchCode;
+    if (branch.isEmpty())
         return StoreResult::WrongBranchCode;
-    if (m_db.isDeleted(sn + checkTime))
-        return StoreResult::Deleted;
+    // A tombstone is looked for at the commit, which then takes the file away again.
     if (!m_db.record(sn, checkTime).flowid.isEmpty())
         return StoreResult::AlreadyStored;
     if (bytes.size() > OxiDataController::maxFileSize)
         return StoreResult::NotARecording;
 
     OxiDataController night;
-    if (!night.parseBytes(bytes, branchCode, *path) || !isPlausible(night))
+    if (!night.parseBytes(bytes, branch, *path) || !isPlausible(night))
         return StoreResult::NotARecording;
-    if (!writeWhole(*path, bytes))
+    if (!writeUnsynced(*path, bytes))
         return StoreResult::WriteFailed;
     CheckInfo row = night.toCheckInfo(sn, checkTime);
     row.resourceID = cloudId;
     row.remarks = remarks;
-    return addRows(row, branchCode, !device.isNull(), *path);
+    // A recorder the cloud's device list lacks comes with its night, in the
+    // same commit; its next nights queue it again, and the commit keeps the first.
+    if (!device)
+        batch.insertDevice(recorderOf(sn, branch));
+    RecordDatabase &db = m_db;
+    const QString file = *path;
+    batch.insertRecord(row, file, [&db, file, sn, checkTime, done](RecordDatabase::BatchOutcome outcome) {
+        using Outcome = RecordDatabase::BatchOutcome;
+        // No file without its row; but one that came meanwhile keeps it.
+        if (outcome == Outcome::Deleted || (outcome == Outcome::Failed && db.record(sn, checkTime).flowid.isEmpty()))
+            QFile::remove(file);
+        if (done)
+            done(outcome);
+    });
+    return StoreResult::Stored;
 }
 
 StoreResult RecordingStore::addRows(const CheckInfo &row, const QString &branchCode, bool isDeviceKnown,
@@ -207,10 +254,7 @@ StoreResult RecordingStore::addRows(const CheckInfo &row, const QString &branchC
 {
     // A known recorder's row may carry versions and a cloud id: never rewritten here.
     if (!isDeviceKnown) {
-        DeviceInfo added;
-        added.setSerialNumber(row.sn);
-        added.setBranchCode(branchCode);
-        added.setModelName(BranchCodes::modelName(branchCode));
+        const DeviceInfo added = recorderOf(row.sn, branchCode);
         if (!m_db.insertOrUpdateDevice(added)) {
             QFile::remove(path);
             appLog(QStringLiteral("(%1) import of %2 failed: recorder not written").arg(row.sn, row.checktime));

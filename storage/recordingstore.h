@@ -2,9 +2,10 @@
 
 #include <QString>
 
-#include "checkinfo.h"
+#include <functional>
 
-class RecordDatabase;
+#include "checkinfo.h"
+#include "recorddatabase.h"
 
 // Turns a recording file into a stored night: the file at
 // dataDir/sn/checkTime and its row in tb_check. The download registers files
@@ -41,10 +42,16 @@ public:
     StoreResult importFile(const QString &sn, const QString &branchCode, const QString &sourcePath);
 
     // A recording fetched from the cloud, still in memory: written beside
-    // its place and renamed when whole, its row carrying the cloud id and the
-    // remark. A night deleted here stays deleted; nothing is written for it.
-    StoreResult storeCloudRecording(const QString &sn, const QString &checkTime, const QString &branchCode,
-                                    const QByteArray &bytes, const QString &cloudId, const QString &remarks);
+    // its place and renamed when whole, its row, carrying the cloud id and
+    // the remark, queued in the batch. Stored here means written and queued;
+    // done() tells once the batch committed, or not: then, or when the night
+    // turns out deleted, the file goes again, so a night deleted here stays
+    // deleted. The stored recorder's branch code decodes the file; the
+    // cloud's only when the recorder is new.
+    using Done = std::function<void(RecordDatabase::BatchOutcome)>;
+    StoreResult storeCloudRecording(const QString &sn, const QString &checkTime, const QString &cloudBranchCode,
+                                    const QByteArray &bytes, const QString &cloudId, const QString &remarks,
+                                    RecordDatabase::Batch &batch, Done done);
 
     static QString text(StoreResult result);
     // The night is in the store now.

@@ -3,13 +3,20 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 
 #include "cloudfixture.h"
 #include "demogenerator.h"
+#include "oxidatacontroller.h"
 #include "recorddatabase.h"
+#include "recordingwriter.h"
 
 using Fault = FakeCloudServer::Fault;
 Q_DECLARE_METATYPE(FakeCloudServer::Fault)
+
+// How a synchronisation is cut short.
+enum class Interruption { ServiceFails, ServiceGoesDown, ProgramKilled };
+Q_DECLARE_METATYPE(Interruption)
 
 namespace {
 
@@ -50,6 +57,20 @@ RecordMap syncedRecords(RecordMap records)
 {
     records.remove(QStringLiteral("OU2201004517"));   // a model the cloud does not keep
     return records;
+}
+
+QString keyOf(const QJsonObject &cloudRecord)
+{
+    return cloudRecord.value("deviceSn").toString() + cloudRecord.value("measureTime").toString().remove(QRegExp("[^0-9]"));
+}
+
+// Key of each night in the account -> the ids the service gave it.
+QMultiHash<QString, QString> cloudIds(const QVector<QJsonObject> &records)
+{
+    QMultiHash<QString, QString> ids;
+    for (const QJsonObject &r : records)
+        ids.insert(keyOf(r), QString::number(r.value("id").toInt()));
+    return ids;
 }
 
 } // namespace
@@ -198,15 +219,22 @@ void TestCloudSync::retriesUploads()
     QFETCH(int, failures);
     QFETCH(bool, isSuccess);
     openDemo();
+    // A night only the cloud has: fetched only when the uploads went well.
+    const QByteArray night = RecordingWriter::newFormat()
+                                 .spo2(QVector<int>(900, 95))
+                                 .start(QDateTime(QDate(2001, 3, 1), QTime(22, 0)))
+                                 .bytes();
+    const QString cloudOnly = QUrl(m_cloud->server.addRecord(CloudFixture::userId,
+        {{"deviceSn", "OM2B01007733"}, {"measureTime", "2001-03-01 22:00:00"}, {"branchCode", "2B010000"}}, night)).path();
     m_cloud->server.addFault(path, Fault::Http500, failures);
     QCOMPARE(m_cloud->sync(), std::optional<bool>(isSuccess));
     // A failed upload skips the downloads of its step and every later step.
-    const bool listed = !m_cloud->server.requests("/v1/oxygen/list").isEmpty();
-    QCOMPARE(listed, isSuccess);
+    QCOMPARE(m_cloud->server.requests(cloudOnly).isEmpty(), !isSuccess);
     if (!isSuccess && path.startsWith(QLatin1String("/v2")))
         QVERIFY(m_cloud->server.requests("/v1/oxygen/upload").isEmpty());
     // Nothing stored twice however often it was tried.
-    QCOMPARE(m_cloud->server.records(CloudFixture::userId).size(), isSuccess || path.startsWith("/v2") ? (isSuccess ? 64 : 0) : 63);
+    QCOMPARE(m_cloud->server.records(CloudFixture::userId).size() - 1,
+             isSuccess || path.startsWith("/v2") ? (isSuccess ? 64 : 0) : 63);
 }
 
 void TestCloudSync::pagesRecordList_data()
@@ -317,4 +345,113 @@ void TestCloudSync::keepsDeletedNightDeleted()
     QVERIFY(m_cloud->server.requests().size() > 0);
     for (const FakeCloudServer::Request &r : m_cloud->server.requests())
         QVERIFY(r.method != "GET");
+}
+
+void TestCloudSync::verifyCommittedNights(const QString &dir)
+{
+    RecordDatabase &db = RecordDatabase::instance();
+    db.close();
+    QVERIFY(db.openAt(dir));
+    const QMultiHash<QString, QString> ids = cloudIds(m_cloud->server.records(CloudFixture::userId));
+    for (const QVector<CheckInfo> &nights : db.allRecords()) {
+        for (const CheckInfo &row : nights) {
+            OxiDataController night;
+            QVERIFY2(night.parseFile(dir + '/' + row.sn + '/' + row.checktime, row.branchCode), qPrintable(row.flowid));
+            const CheckInfo parsed = night.toCheckInfo(row.sn, row.checktime);
+            QCOMPARE(parsed.startDateTime, row.startDateTime);
+            QCOMPARE(parsed.duration, row.duration);
+            QCOMPARE(parsed.drops3, row.drops3);
+            if (!row.resourceID.isEmpty())
+                QVERIFY2(ids.contains(row.flowid, row.resourceID), qPrintable(row.flowid + ' ' + row.resourceID));
+        }
+    }
+}
+
+void TestCloudSync::killToolAt(const QString &dir, const QString &pathPrefix, int at)
+{
+    RecordDatabase::instance().close();
+    QProcess tool;
+    int seen = 0;
+    // Killed before the service answers: what the service stored, the program never learnt.
+    connect(&m_cloud->server, &FakeCloudServer::received, &tool, [&](const QByteArray &, const QString &path) {
+        if (path.startsWith(pathPrefix) && ++seen == at)
+            tool.kill();
+    });
+    tool.start(NOCTURNIX_TOOL, {"sync", "--data-dir", dir, "--user", CloudFixture::email, "--password",
+                                CloudFixture::password, "--api-url", m_cloud->server.apiUrl()});
+    QVERIFY(tool.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(tool.state(), QProcess::NotRunning, 60000);
+    QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
+}
+
+void TestCloudSync::resumesInterruptedSync_data()
+{
+    QTest::addColumn<bool>("isRestore");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Interruption>("interruption");
+    QTest::newRow("upload: the service fails from the 20th night")
+        << false << "/v1/oxygen/upload" << Interruption::ServiceFails;
+    QTest::newRow("upload: the service goes down at the 20th file")
+        << false << "/v1/file/fileUpload" << Interruption::ServiceGoesDown;
+    QTest::newRow("upload: the program is killed as the 20th night arrives")
+        << false << "/v1/oxygen/upload" << Interruption::ProgramKilled;
+    QTest::newRow("restore: the service fails from the 20th file") << true << "/files/" << Interruption::ServiceFails;
+    QTest::newRow("restore: the program is killed as it asks for the 20th file")
+        << true << "/files/" << Interruption::ProgramKilled;
+}
+
+void TestCloudSync::resumesInterruptedSync()
+{
+    QFETCH(bool, isRestore);
+    QFETCH(QString, path);
+    QFETCH(Interruption, interruption);
+    if (isRestore)
+        uploadDemoThenSwitch();
+    else
+        openDemo();
+    const QString dir = isRestore ? m_target : m_source;
+
+    if (interruption == Interruption::ProgramKilled) {
+        killToolAt(dir, path, 20);
+        if (QTest::currentTestFailed())
+            return;
+    } else {
+        m_cloud->server.addFault(path, interruption == Interruption::ServiceFails ? Fault::Http500 : Fault::Disconnect,
+                                 -1, 19);
+        QCOMPARE(m_cloud->sync(), std::optional<bool>(false));
+    }
+    verifyCommittedNights(dir);
+    if (QTest::currentTestFailed())
+        return;
+
+    m_cloud->server.clearFaults();
+    QCOMPARE(m_cloud->sync(), std::optional<bool>(true));
+    verifyCommittedNights(dir);
+    if (QTest::currentTestFailed())
+        return;
+    // Each night once in the account, once here, with the same id.
+    const QVector<QJsonObject> cloud = m_cloud->server.records(CloudFixture::userId);
+    const QMultiHash<QString, QString> ids = cloudIds(cloud);
+    QCOMPARE(ids.uniqueKeys().size(), cloud.size());
+    const RecordMap local = syncedRecords(RecordDatabase::instance().allRecords());
+    QStringList localKeys;
+    for (const QVector<CheckInfo> &nights : local) {
+        for (const CheckInfo &row : nights) {
+            localKeys << row.flowid;
+            QCOMPARE(row.resourceID, ids.value(row.flowid));
+        }
+    }
+    localKeys.sort();
+    QStringList cloudKeys = ids.uniqueKeys();
+    cloudKeys.sort();
+    QCOMPARE(localKeys, cloudKeys);
+    // No file without its row either.
+    QStringList files = recordingFiles(dir).keys();
+    QStringList rows;
+    for (const QVector<CheckInfo> &nights : RecordDatabase::instance().allRecords()) {
+        for (const CheckInfo &row : nights)
+            rows << row.sn + '/' + row.checktime;
+    }
+    rows.sort();
+    QCOMPARE(files, rows);
 }

@@ -30,6 +30,8 @@ private slots:
     void refusesHostileNames_data();
     void refusesHostileNames();
     void keepsDeletedNightDeleted();
+    void resumesInterruptedSync_data();
+    void resumesInterruptedSync();
 
 private:
     // Demo nights in the first data directory, uploaded; the database is
@@ -37,6 +39,12 @@ private:
     void uploadDemoThenSwitch();
     void openEmpty();
     void openDemo();
+    // Every row stands on a whole recording; every cloud id on a row is the
+    // one the service gave that night.
+    void verifyCommittedNights(const QString &dir);
+    // nocturnix-tool synchronises dir and is killed as the service receives
+    // the request number `at` whose path starts with pathPrefix.
+    void killToolAt(const QString &dir, const QString &pathPrefix, int at);
 
     std::unique_ptr<QTemporaryDir> m_demo;
     std::unique_ptr<QTemporaryDir> m_tmp;

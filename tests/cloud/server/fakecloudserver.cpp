@@ -107,9 +107,9 @@ void FakeCloudServer::setLatestVersion(const QString &version, const QString &ur
     m_latestUrl = url;
 }
 
-void FakeCloudServer::addFault(const QString &pathPrefix, Fault fault, int times)
+void FakeCloudServer::addFault(const QString &pathPrefix, Fault fault, int times, int after)
 {
-    m_faults.append({pathPrefix, fault, times});
+    m_faults.append({pathPrefix, fault, times, after});
 }
 
 QString FakeCloudServer::addRecord(int userId, QJsonObject record, const QByteArray &file)
@@ -165,7 +165,12 @@ void FakeCloudServer::onReadable(QTcpSocket *socket)
     Request request;
     while (takeRequest(buffer, request)) {
         m_requests << request;
+        emit received(request.method, request.path);
         const Reply reply = answer(request);
+        if (reply.isDropped) {
+            socket->abort();
+            return;
+        }
         if (reply.isSilent)
             continue;
         const QByteArray reason = reply.status == 200 ? "OK" : "Error";
@@ -209,6 +214,10 @@ std::optional<FakeCloudServer::Reply> FakeCloudServer::injectedFault(const QStri
         FaultRule &rule = m_faults[i];
         if (!path.startsWith(rule.prefix) || rule.times == 0)
             continue;
+        if (rule.after > 0) {
+            --rule.after;
+            continue;
+        }
         if (rule.times > 0)
             --rule.times;
         Reply reply;
@@ -218,6 +227,7 @@ std::optional<FakeCloudServer::Reply> FakeCloudServer::injectedFault(const QStri
         case Fault::BadCode: reply.body = failure(500, "service busy"); break;
         case Fault::Malformed: reply.body = "{\"code\":200,\"data\":"; break;
         case Fault::MissingData: reply.body = json({{"code", 200}}); break;
+        case Fault::Disconnect: reply.isDropped = true; break;
         }
         return reply;
     }

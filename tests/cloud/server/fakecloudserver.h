@@ -30,6 +30,7 @@ public:
         BadCode,      // HTTP 200, "code" 500 with a message
         Malformed,    // HTTP 200, a body that is no JSON
         MissingData,  // HTTP 200, code 200 and no "data"
+        Disconnect,   // the request is read and the connection closed, as by a server going down
     };
 
     struct Request
@@ -57,8 +58,9 @@ public:
     // Replaces "pages" of every list reply; -1 leaves it out.
     void overridePages(int pages) { m_pagesOverride = pages; m_isPagesOverridden = true; }
 
-    // The next `times` requests whose path starts with pathPrefix get the fault (-1: all of them).
-    void addFault(const QString &pathPrefix, Fault fault, int times = 1);
+    // The next `times` requests whose path starts with pathPrefix get the
+    // fault (-1: all of them), once `after` of them have been answered.
+    void addFault(const QString &pathPrefix, Fault fault, int times = 1, int after = 0);
     void clearFaults() { m_faults.clear(); }
 
     // A night put straight into an account; the returned address serves the bytes.
@@ -75,12 +77,17 @@ public:
     // Requests refused for a wrong sign, time stamp or token.
     QStringList refusals() const { return m_refusals; }
 
+signals:
+    // Each request as it arrives, before it is answered.
+    void received(const QByteArray &method, const QString &path);
+
 private:
     struct FaultRule
     {
         QString prefix;
         Fault fault;
         int times;
+        int after;
     };
     struct Reply
     {
@@ -88,6 +95,7 @@ private:
         QByteArray body;
         QByteArray contentType = "application/json";
         bool isSilent = false;
+        bool isDropped = false;
     };
 
     void onConnection();
