@@ -71,7 +71,9 @@ void decodeGroup(SettingsGroup group, const QString &code, const Parameters &p, 
             c.intensityIndex = motorIndexOf(motor);
         } else {
             c.spo2On = motor != 0;
-            c.intensityIndex = intensityIndexOf(motor);
+            // Recorders set by an earlier build may still hold a step of 20.
+            const int position = motorIndexOf(motor);
+            c.intensityIndex = position >= 0 ? position : intensityIndexOf(motor);
         }
         break;
     case SettingsGroup::Volume:
@@ -179,8 +181,8 @@ QString changeText(const QString &code, const SettingsControls &c)
                 t.set("SetMotor", tableMotor(intensity));
             t.set("SetOxiThr", threshold);
         } else {
-            // Read as steps of 20, so written back as steps of 20.
-            t.set("SetMotor", spo2On ? motor : 0);
+            // The recorder knows only the table's values.
+            t.set("SetMotor", spo2On ? tableMotor(intensity) : 0);
             if (spo2On)
                 t.set("SetOxiThr", threshold);
         }

@@ -301,8 +301,12 @@ void TestSettingsRules::legacyDecode_data()
         "spo2=1 pulse=0" + thresholds + " intensity=3 mode=0 brightness=-1");
     row("kids: value outside the table selects none", "26010000", with({{"OxiSwitch", "1"}, {"CurMotor", "20"}}),
         "spo2=1 pulse=0" + thresholds + " intensity=-1 mode=0 brightness=-1");
-    row("motor table in steps of 20: motor is the switch", "28010000", with({{"OxiSwitch", "0"}, {"CurMotor", "60"}}),
+    row("28010000: motor is the switch, its position in the table", "28010000",
+        with({{"OxiSwitch", "0"}, {"CurMotor", "22"}}), "spo2=1 pulse=0" + thresholds + " intensity=3 mode=0 brightness=-1");
+    row("28010000: an old step of 20 outside the table", "28010000", with({{"CurMotor", "60"}}),
         "spo2=1 pulse=0" + thresholds + " intensity=2 mode=0 brightness=-1");
+    row("28010000: motor 0 is off", "28010000", with({{"CurMotor", "0"}}),
+        "spo2=0 pulse=0" + thresholds + " intensity=0 mode=0 brightness=-1");
     row("volume off", "27010000", with({{"CurMotor", "0"}}),
         "spo2=0 pulse=0" + thresholds + " intensity=-1 mode=0 brightness=-1");
     row("baby: anything but 0 is on", "27010003",
@@ -359,9 +363,9 @@ void TestSettingsRules::legacyChangeText_data()
         << "26010003" << with({{"spo2", 1}, {"intensity", -1}}) << R"({"SetOxiSwitch":"1","SetOxiThr":"88"})";
     QTest::newRow("kids: off keeps the motor")
         << "26010000" << with({{"spo2", 0}}) << R"({"SetOxiSwitch":"0","SetOxiThr":"88"})";
-    QTest::newRow("steps of 20, off") << "28010000" << with({{"spo2", 0}}) << R"({"SetMotor":"0"})";
-    QTest::newRow("steps of 20, on, weakest")
-        << "28010000" << with({{"spo2", 1}, {"intensity", 0}}) << R"({"SetMotor":"20","SetOxiThr":"88"})";
+    QTest::newRow("28010000, off") << "28010000" << with({{"spo2", 0}}) << R"({"SetMotor":"0"})";
+    QTest::newRow("28010000, on, weakest")
+        << "28010000" << with({{"spo2", 1}, {"intensity", 0}}) << R"({"SetMotor":"5","SetOxiThr":"88"})";
     QTest::newRow("volume, on") << "27030000" << with({{"spo2", 1}, {"intensity", 0}}) << R"({"SetMotor":"5","SetOxiThr":"88"})";
     QTest::newRow("volume, on without position")
         << "27010000" << with({{"spo2", 1}, {"intensity", -1}}) << R"({"SetMotor":"0","SetOxiThr":"88"})";
@@ -411,6 +415,17 @@ void TestSettingsRules::legacyRoundTrip_data()
         << parameters({{"OxiSwitch", "1"}, {"HRSwitch", "0"}, {"IvSW", "0"}, {"MtSW", "1"}, {"IvThr", "180"},
                        {"CurOxiThr", "90"}, {"HRLowThr", "60"}, {"HRHighThr", "160"}})
         << R"({"SetHRHighThr":"160","SetHRLowThr":"60","SetHRSwitch":"0","SetIvSW":"0","SetIvThr":"180","SetMtSW":"1","SetOxiSwitch":"1","SetOxiThr":"90"})";
+    // Every value the recorder knows comes back unchanged; an old step of 20
+    // goes back as the table value of its position.
+    for (const char *motor : {"5", "10", "17", "22", "35"}) {
+        QTest::addRow("28010000 motor %s", motor)
+            << "28010000" << parameters({{"CurMotor", motor}, {"CurOxiThr", "90"}})
+            << QStringLiteral(R"({"SetMotor":"%1","SetOxiThr":"90"})").arg(QLatin1String(motor));
+    }
+    QTest::newRow("28010000 motor 60 of an earlier build")
+        << "28010000" << parameters({{"CurMotor", "60"}, {"CurOxiThr", "90"}}) << R"({"SetMotor":"17","SetOxiThr":"90"})";
+    QTest::newRow("28010000 off stays off")
+        << "28010000" << parameters({{"CurMotor", "0"}, {"CurOxiThr", "90"}}) << R"({"SetMotor":"0"})";
     QTest::newRow("other, motor off stays off")
         << "25010000" << parameters({{"CurMotor", "0"}, {"CurOxiThr", "90"}}) << R"({"SetMotor":"0"})";
 }

@@ -249,9 +249,12 @@ void TestDeviceSettings::legacySaves_data()
     QTest::newRow("volume: motor table value")
         << legacy("27010000", with({{"CurMotor", "17"}}))
         << QStringList{R"({"SetMotor":"17","SetOxiThr":"88"})"};
-    QTest::newRow("steps of 20 read, steps of 20 written")
+    QTest::newRow("28010000: unchanged, its table value back")
+        << legacy("28010000", with({{"CurMotor", "17"}}))
+        << QStringList{R"({"SetMotor":"17","SetOxiThr":"88"})"};
+    QTest::newRow("28010000: an old step of 20 goes back as a table value")
         << legacy("28010000", with({}))
-        << QStringList{R"({"SetMotor":"60","SetOxiThr":"88"})"};
+        << QStringList{R"({"SetMotor":"17","SetOxiThr":"88"})"};
     QTest::newRow("pulse-only baby") << legacy("27010006", with({})) << QStringList{R"({"SetSpO2SW":"0"})"};
     QTest::newRow("nothing editable sends nothing") << legacy("2B010105", with({})) << QStringList{};
 }
