@@ -153,6 +153,9 @@ void CommController::noteBranchCode(const QString &branchCode)
 
 int CommController::pingDevice()
 {
+    // Empty after a failed identification, so the recorder found next gets
+    // its clock set even when it is the one set before.
+    const QString before = deviceInfo()->serialNumber();
     int aes = -1;
     {
         OpenLink link(*m_comm);
@@ -176,15 +179,17 @@ int CommController::pingDevice()
         noteBranchCode(code);
         aes = m_comm->isAESComm();
     }
-    setClockOfNewRecorder();
+    setClockOfNewRecorder(before);
     emit pingResult(true, aes == 1);
     return 0;
 }
 
-void CommController::setClockOfNewRecorder()
+void CommController::setClockOfNewRecorder(const QString &snBeforePing)
 {
+    // The second test: a download may have identified a new recorder before
+    // its first ping.
     const QString sn = deviceInfo()->serialNumber();
-    if (sn == m_clockSetFor)
+    if (sn == snBeforePing && sn == m_clockSetFor)
         return;
     m_clockSetFor = sn;
     qCDebug(lcProtocol) << "[INFO]" << "auto sync time";

@@ -73,7 +73,7 @@ private:
     QStringList downloadList(const QString &sn);
     bool storeDownloaded(const QString &sn, const QString &name, const QString &branchCode);
     void noteBranchCode(const QString &branchCode);
-    void setClockOfNewRecorder();
+    void setClockOfNewRecorder(const QString &snBeforePing);
 
     Communication *m_comm;
     QThread m_thread;
@@ -82,6 +82,6 @@ private:
     QString m_fileName;
     int m_fileIndex = 0;
     int m_fileCount = 0;
-    // Serial number whose clock the ping last set: a new one gets its clock set.
+    // Serial number whose clock a ping last set.
     QString m_clockSetFor;
 };

@@ -105,8 +105,8 @@ private slots:
     void unreadableNightKeepsFileAndRow();
     void refusedRecorderLeavesNoTrace();
     void noRecorder();
-    void clockIsSetOnlyForANewRecorder_data();
-    void clockIsSetOnlyForANewRecorder();
+    void clockIsSetForANewOrUnidentifiedRecorder_data();
+    void clockIsSetForANewOrUnidentifiedRecorder();
     void settingsOperations_data();
     void settingsOperations();
 };
@@ -298,14 +298,14 @@ void TestDownload::noRecorder()
     QCOMPARE(m_log->pings, (QVector<bool>{false, false}));
 }
 
-void TestDownload::clockIsSetOnlyForANewRecorder_data()
+void TestDownload::clockIsSetForANewOrUnidentifiedRecorder_data()
 {
     QTest::addColumn<int>("framing");
     QTest::newRow("legacy: SetTIME text") << 1;
     QTest::newRow("current: clock command") << 2;
 }
 
-void TestDownload::clockIsSetOnlyForANewRecorder()
+void TestDownload::clockIsSetForANewOrUnidentifiedRecorder()
 {
     QFETCH(int, framing);
     SimRecorder::configure(recorderWith(framing, false, {}));
@@ -322,6 +322,15 @@ void TestDownload::clockIsSetOnlyForANewRecorder()
     // Another recorder plugged in, also when a download identified it first.
     SimRecorder::config().serialNumber = QStringLiteral("SN0099");
     downloadHere();
+    QCOMPARE(controller().pingDevice(), 0);
+    QCOMPARE(SimRecorder::state().clock, m_now);
+
+    // The same recorder again after a ping that could not identify it.
+    const quint8 information = framing == 1 ? 0x14 : 0xE1;
+    SimRecorder::config().refused.insert(information);
+    QCOMPARE(controller().pingDevice(), 2);
+    SimRecorder::config().refused.remove(information);
+    m_now = m_now.addSecs(60);
     QCOMPARE(controller().pingDevice(), 0);
     QCOMPARE(SimRecorder::state().clock, m_now);
 }
