@@ -274,8 +274,12 @@ QString settingsPicture(const QString &code)
     if (code == QLatin1String("22010100"))
         return QStringLiteral("://images/pelsin_o2_ultra.png");
     const int p = prefixNumber(code).value_or(0);
-    if (hasScreenKeySettings(code) || p == 2101)
+    // The whole Pelsin_O2 family, not only its first member, shares the picture.
+    if (hasScreenKeySettings(code) || (p >= 2101 && p <= 2106))
         return QStringLiteral(":/PelsinO2");
+    // The rest of that family had none; every recorder with a model name has one.
+    if (isPelsinMaxFamily(code))
+        return QStringLiteral(":/PelsinO2Peak");
     if (p == 2107)
         return QStringLiteral(":/Dorvik");
     if (p >= 2301 && p <= 2303)
