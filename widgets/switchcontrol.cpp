@@ -61,9 +61,11 @@ void SwitchControl::paintEvent(QPaintEvent *)
     painter.setOpacity(opacity);
     painter.fillPath(path, track);
 
+    // The thumb is as tall as the widget and stands in it whole: centred on
+    // the widget's half height, not on half the (smaller) track height.
     painter.setOpacity(1.0);
     painter.setBrush(thumb);
-    painter.drawEllipse(QRectF(m_x - m_height / 2, m_y - m_height / 2, height(), height()));
+    painter.drawEllipse(QRectF(m_x - m_height / 2, m_y - height() / 2.0, height(), height()));
 }
 
 void SwitchControl::mousePressEvent(QMouseEvent *event)

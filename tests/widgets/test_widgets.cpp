@@ -22,6 +22,7 @@ private slots:
     void switchClickRules_data();
     void switchClickRules();
     void switchAnimatesWithoutEmitting();
+    void switchThumbIsDrawnWhole();
     void hintButtonDrawsDot();
     void aboutVersionText_data();
     void aboutVersionText();
@@ -73,6 +74,28 @@ void TestWidgets::switchAnimatesWithoutEmitting()
     QCOMPARE(spy.size(), 0);
     control.setChecked(false);
     QTRY_COMPARE_WITH_TIMEOUT(control.thumbX(), 8.0, 2000);
+}
+
+void TestWidgets::switchThumbIsDrawnWhole()
+{
+    // Off and enabled: a white thumb on a dark track. Down the thumb's middle
+    // column the white must reach as far up as down.
+    SwitchControl control;
+    control.resize(control.sizeHint());
+    const QImage image = control.grab().toImage();
+    const int column = int(control.thumbX() - 8 + control.height() / 2.0);
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixelColor(column, y) == QColor(Qt::white)) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    }
+    QVERIFY(first >= 0);
+    QVERIFY2(qAbs(first - (image.height() - 1 - last)) <= 1,
+             qPrintable(QString("white from row %1 to %2 of %3").arg(first).arg(last).arg(image.height())));
 }
 
 void TestWidgets::hintButtonDrawsDot()
