@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -235,6 +236,13 @@ void SettingDlg::changeDataDir()
                                 MessageBox::Ok);
         return;
     }
+    // Refused before anything is touched: a copy that runs out of room
+    // half-way would only be undone again.
+    const MoveFileThread::Space room = MoveFileThread::space(oldDir, newDir, m_moveSteps);
+    if (!room.fits()) {
+        MessageBox::critical(this, tr("Message"), noSpaceText(newDir, room.needed, room.available), MessageBox::Ok);
+        return;
+    }
     startMove(oldDir, newDir);
 }
 
@@ -257,10 +265,12 @@ void SettingDlg::startMove(const QString &from, const QString &to)
     m_ui->progressBar->show();
     m_timer->start();
 
-    AppConfig::instance().setDataDir(to);
+    // The setting changes only once every file has arrived: a failed move
+    // leaves the program on the old directory.
     m_mover = new MoveFileThread(this);
     m_mover->setSource(from);
     m_mover->setDestination(to);
+    m_mover->setSteps(m_moveSteps);
     connect(m_mover, &MoveFileThread::moveFinish, this, &SettingDlg::moveFinish);
     m_mover->start();
 }
@@ -274,26 +284,92 @@ void SettingDlg::onTimeOut()
 void SettingDlg::moveFinish()
 {
     m_mover->wait();
+    const MoveFileThread::Outcome outcome = m_mover->outcome();
+    m_mover->deleteLater();
+    m_mover = nullptr;
+    const QString dir = outcome.moved() ? m_newDir.path() : m_oldDir;
     // Opened afresh here, so the connection belongs to the GUI thread and
     // not to the one that has just ended.
     RecordDatabase &db = RecordDatabase::instance();
     db.close();
-    const bool opened = db.openAt(m_newDir.path());
+    const bool opened = db.openAt(dir);
     m_timer->stop();
     m_moving = false;
-    m_ui->progressBar->setValue(m_ui->progressBar->maximum());
-    // The new place is written down at once: the old one no longer holds the database.
-    AppConfig::instance().save();
 
+    if (outcome.moved()) {
+        m_ui->progressBar->setValue(m_ui->progressBar->maximum());
+        // Written down at once: the old place no longer holds the database.
+        AppConfig::instance().setDataDir(dir);
+        AppConfig::instance().save();
+    }
     if (!opened)
-        MessageBox::critical(this, tr("Message"),
-                             tr("The database could not be opened in %1.").arg(m_newDir.path()), MessageBox::Ok);
+        MessageBox::critical(this, tr("Message"), tr("The database could not be opened in %1.").arg(dir),
+                             MessageBox::Ok);
+    if (!outcome.moved()) {
+        endMoving();
+        reportFailedMove(outcome);
+        return;
+    }
     const int left = DataDirAccess::countFiles(m_oldDir);
     if (left > 0)
         MessageBox::information(this, tr("Message"),
                                 tr("%n file(s) could not be moved and stayed in %1.", nullptr, left).arg(m_oldDir),
                                 MessageBox::Ok);
     finish();
+}
+
+// Back to editing, so another directory can be chosen or the dialog closed.
+void SettingDlg::endMoving()
+{
+    m_ui->progressBar->hide();
+    m_ui->groupPatient->setEnabled(true);
+    m_ui->groupDisplay->setEnabled(true);
+    m_ui->btnDataDir->setEnabled(true);
+    m_ui->buttonBox->setEnabled(true);
+}
+
+void SettingDlg::reportFailedMove(const MoveFileThread::Outcome &outcome)
+{
+    const QString target = m_newDir.path();
+    QString reason;
+    switch (outcome.failure) {
+    case MoveFileThread::Failure::None:
+        return;
+    case MoveFileThread::Failure::InsideSource:
+        MessageBox::information(this, tr("Message"), tr("Can not select subdirectory."), MessageBox::Ok);
+        return;
+    case MoveFileThread::Failure::NoSpace:
+        MessageBox::critical(this, tr("Message"), noSpaceText(target, outcome.needed, outcome.available),
+                             MessageBox::Ok);
+        return;
+    case MoveFileThread::Failure::NameTaken:
+        reason = tr("%1 already holds a different file of the same name.").arg(QDir::toNativeSeparators(outcome.path));
+        break;
+    case MoveFileThread::Failure::CannotCreate:
+        reason = tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(outcome.path));
+        break;
+    case MoveFileThread::Failure::CannotCopy:
+        reason = tr("%1 could not be copied completely.").arg(QDir::toNativeSeparators(outcome.path));
+        break;
+    }
+    const QString to = QDir::toNativeSeparators(target);
+    const QString from = QDir::toNativeSeparators(m_oldDir);
+    const QString text = outcome.stranded == 0
+        ? tr("The data could not be moved to %1: %2 The data directory stays %3, where every file still is.")
+              .arg(to, reason, from)
+        : tr("The data could not be moved to %1: %2 The data directory stays %3, but %n file(s) could not be put back "
+             "and are still in %1.", nullptr, outcome.stranded)
+              .arg(to, reason, from);
+    MessageBox::critical(this, tr("Message"), text, MessageBox::Ok);
+}
+
+QString SettingDlg::noSpaceText(const QString &dir, qint64 needed, qint64 available) const
+{
+    const QLocale locale;
+    return tr("There is not enough free space in %1: the data needs %2, but only %3 are free. Nothing was moved.")
+        .arg(QDir::toNativeSeparators(dir),
+             locale.formattedDataSize(needed, 1, QLocale::DataSizeTraditionalFormat),
+             locale.formattedDataSize(qMax<qint64>(available, 0), 1, QLocale::DataSizeTraditionalFormat));
 }
 
 void SettingDlg::finish()

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "datadiraccess.h"
+#include "movefilethread.h"
 
 #include <QDialog>
 #include <QDir>
 
 #include <memory>
 
-class MoveFileThread;
 class PatientCompleter;
 class PatientInfo;
 class QTimer;
@@ -29,6 +29,8 @@ public:
     ~SettingDlg() override;
 
     bool isMoving() const { return m_moving; }
+    // The file-system steps a move takes; tests make a disk fill up or a copy break.
+    void setMoveSteps(const MoveFileThread::Steps &steps) { m_moveSteps = steps; }
 
 signals:
     // The settings are stored (and any data moved): show the recording again.
@@ -59,6 +61,9 @@ private:
     void storeSettings();
     void changeDataDir();
     void startMove(const QString &from, const QString &to);
+    void endMoving();
+    void reportFailedMove(const MoveFileThread::Outcome &outcome);
+    QString noSpaceText(const QString &dir, qint64 needed, qint64 available) const;
     void finish();
 
     std::unique_ptr<Ui::SettingDlg> m_ui;
@@ -71,6 +76,7 @@ private:
     UnitEntry *m_units;
     PatientCompleter *m_completer;
     MoveFileThread *m_mover = nullptr;
+    MoveFileThread::Steps m_moveSteps = MoveFileThread::Steps::real();
     QString m_oldDir;
     int m_filesAlreadyThere = 0;
 };

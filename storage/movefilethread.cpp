@@ -1,17 +1,41 @@
 #include "movefilethread.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QVector>
 
-#include "datadirectory.h"
 #include "loghelper.h"
 #include "recorddatabase.h"
 #include "storagelog.h"
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cstdio>
+#include <unistd.h>
+#endif
+
 namespace {
 
-const QString databaseName = QStringLiteral("db_o2.db");
+// Files take whole blocks; a little more than the bytes keeps the check honest
+// on a nearly full disk.
+constexpr qint64 blockSize = 4096;
+
+qint64 inBlocks(qint64 bytes)
+{
+    return (bytes + blockSize - 1) / blockSize * blockSize;
+}
+
+void note(const QString &path, const char *what)
+{
+    const QString entry = QStringLiteral("data move: %1 (%2)").arg(path, QLatin1String(what));
+    qCDebug(lcStorage).noquote() << entry;
+    LogHelper::instance()->write(entry);
+}
 
 bool sameContent(const QString &a, const QString &b)
 {
@@ -22,25 +46,47 @@ bool sameContent(const QString &a, const QString &b)
         if (fa.read(1 << 16) != fb.read(1 << 16))
             return false;
     }
-    return true;
+    return fa.error() == QFileDevice::NoError && fb.error() == QFileDevice::NoError;
 }
 
-// A copy counts only once it is complete and equal to its source.
-bool copyVerified(const QString &from, const QString &to)
+bool renameOnly(const QString &from, const QString &to)
 {
-    if (!QFile::copy(from, to))
+    // QFile::rename copies across file systems when the rename fails, and on a
+    // full disk that copy has been seen to report success for a short file.
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(to).utf16()), 0);
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+
+bool copyWhole(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    if (sameContent(from, to))
-        return true;
-    QFile::remove(to);
-    return false;
-}
-
-void keep(const QString &path, const char *why)
-{
-    const QString entry = QStringLiteral("data move: kept %1 (%2)").arg(path, QLatin1String(why));
-    qCDebug(lcStorage).noquote() << entry;
-    LogHelper::instance()->write(entry);
+    for (;;) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty())
+            break;
+        if (out.write(chunk) != chunk.size())
+            return false;
+    }
+    if (in.error() != QFileDevice::NoError || !out.flush())
+        return false;
+    // On the disk before its original goes: a power cut must not take both.
+#ifdef Q_OS_WIN
+    if (_commit(out.handle()) != 0)
+        return false;
+#else
+    if (::fsync(out.handle()) != 0)
+        return false;
+#endif
+    out.setPermissions(in.permissions());
+    out.close();
+    return out.error() == QFileDevice::NoError;
 }
 
 bool isInside(const QString &inner, const QString &outer)
@@ -50,82 +96,224 @@ bool isInside(const QString &inner, const QString &outer)
     return a.startsWith(b);
 }
 
+// One move of a tree with its journal, so that a failure can be undone.
+class TreeMove
+{
+public:
+    explicit TreeMove(const MoveFileThread::Steps &steps)
+        : m_steps(steps)
+    {
+    }
+
+    MoveFileThread::Outcome run(const QString &source, const QString &destination)
+    {
+        if (!QFileInfo(destination).isDir()) {
+            if (!QDir().mkpath(destination))
+                return failed(MoveFileThread::Failure::CannotCreate, destination);
+            m_journal.append({Step::MadeDir, QString(), destination});
+        }
+        if (!moveFolder(source, destination)) {
+            undo();
+            return m_outcome;
+        }
+        finish();
+        return m_outcome;
+    }
+
+private:
+    struct Step {
+        enum Kind { MadeDir, Renamed, Copied, AlreadyThere } kind;
+        QString from;
+        QString to;
+    };
+
+    bool moveFolder(const QString &source, const QString &destination)
+    {
+        QDir dir(source);
+        if (!dir.isReadable())
+            return fail(MoveFileThread::Failure::CannotCopy, source);
+        const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries) {
+            const QString target = destination + QLatin1Char('/') + entry.fileName();
+            const bool moved = entry.isDir() && !entry.isSymLink() ? moveSubfolder(entry.filePath(), target)
+                                                                   : moveFile(entry.filePath(), target);
+            if (!moved)
+                return false;
+        }
+        return true;
+    }
+
+    bool moveSubfolder(const QString &source, const QString &target)
+    {
+        const QFileInfo there(target);
+        if (there.exists() && !there.isDir())
+            return fail(MoveFileThread::Failure::NameTaken, target);
+        if (!there.exists()) {
+            if (!QDir().mkdir(target))
+                return fail(MoveFileThread::Failure::CannotCreate, target);
+            m_journal.append({Step::MadeDir, QString(), target});
+        }
+        if (!moveFolder(source, target))
+            return false;
+        // Deepest first, so each is empty when its turn comes.
+        m_emptiedFolders.append(source);
+        return true;
+    }
+
+    bool moveFile(const QString &source, const QString &target)
+    {
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+            // The same night downloaded to both places before is no conflict.
+            if (!sameContent(source, target))
+                return fail(MoveFileThread::Failure::NameTaken, target);
+            m_journal.append({Step::AlreadyThere, source, target});
+            return true;
+        }
+        if (m_steps.rename(source, target)) {
+            m_journal.append({Step::Renamed, source, target});
+            return true;
+        }
+        if (m_steps.copy(source, target) && sameContent(source, target)) {
+            m_journal.append({Step::Copied, source, target});
+            return true;
+        }
+        QFile::remove(target);
+        return fail(MoveFileThread::Failure::CannotCopy, source);
+    }
+
+    // Every copy is whole: only now do the originals go.
+    void finish()
+    {
+        for (const Step &step : qAsConst(m_journal)) {
+            if ((step.kind == Step::Copied || step.kind == Step::AlreadyThere) && !QFile::remove(step.from))
+                note(step.from, "copied, but the original could not be removed");
+        }
+        for (const QString &folder : qAsConst(m_emptiedFolders)) {
+            if (!QDir().rmdir(folder))
+                note(folder, "left in place, not empty");
+        }
+    }
+
+    void undo()
+    {
+        for (int i = m_journal.size() - 1; i >= 0; --i) {
+            const Step &step = m_journal.at(i);
+            switch (step.kind) {
+            case Step::Copied:
+                QFile::remove(step.to);
+                break;
+            case Step::Renamed:
+                putBack(step);
+                break;
+            case Step::MadeDir:
+                QDir().rmdir(step.to);
+                break;
+            case Step::AlreadyThere:
+                break;
+            }
+        }
+    }
+
+    void putBack(const Step &step)
+    {
+        if (m_steps.rename(step.to, step.from))
+            return;
+        if (m_steps.copy(step.to, step.from) && sameContent(step.to, step.from)) {
+            QFile::remove(step.to);
+            return;
+        }
+        QFile::remove(step.from);
+        ++m_outcome.stranded;
+        note(step.to, "could not be put back");
+    }
+
+    bool fail(MoveFileThread::Failure failure, const QString &path)
+    {
+        failed(failure, path);
+        return false;
+    }
+
+    MoveFileThread::Outcome failed(MoveFileThread::Failure failure, const QString &path)
+    {
+        m_outcome.failure = failure;
+        m_outcome.path = path;
+        note(path, "move stopped, undoing it");
+        return m_outcome;
+    }
+
+    const MoveFileThread::Steps &m_steps;
+    QVector<Step> m_journal;
+    QStringList m_emptiedFolders;
+    MoveFileThread::Outcome m_outcome;
+};
+
 } // namespace
+
+MoveFileThread::Steps MoveFileThread::Steps::real()
+{
+    Steps steps;
+    steps.rename = renameOnly;
+    steps.copy = copyWhole;
+    steps.freeBytes = [](const QString &dir) {
+        const QStorageInfo storage(dir);
+        return storage.isValid() ? storage.bytesAvailable() : qint64(-1);
+    };
+    steps.sameFileSystem = [](const QString &a, const QString &b) {
+        const QStorageInfo one(a), other(b);
+        return one.isValid() && other.isValid() && one.device() == other.device() && one.rootPath() == other.rootPath();
+    };
+    return steps;
+}
 
 MoveFileThread::MoveFileThread(QObject *parent)
     : QThread(parent)
 {
 }
 
-bool MoveFileThread::moveTree(const QString &source, const QString &destination)
+MoveFileThread::Space MoveFileThread::space(const QString &source, const QString &destination, const Steps &steps)
+{
+    Space space;
+    if (steps.sameFileSystem(source, destination))
+        return space;
+    space.available = steps.freeBytes(destination);
+    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo entry = it.fileInfo();
+        space.needed += entry.isDir() ? blockSize : inBlocks(entry.size());
+    }
+    return space;
+}
+
+MoveFileThread::Outcome MoveFileThread::moveTree(const QString &source, const QString &destination, const Steps &steps)
 {
     // Moving a folder into itself would never end.
     if (isInside(destination, source)) {
-        keep(source, "destination lies inside it");
-        return false;
+        note(source, "destination lies inside it");
+        Outcome outcome;
+        outcome.failure = Failure::InsideSource;
+        outcome.path = destination;
+        return outcome;
     }
-    QDir().mkpath(destination);
-    bool complete = true;
-    const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        const QString target = destination + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() && !entry.isSymLink()) {
-            QDir().mkpath(target);
-            const bool moved = moveTree(entry.filePath(), target);
-            // Only an emptied folder goes: whatever could not be moved stays with it.
-            if (!moved || !QDir(source).rmdir(entry.fileName())) {
-                keep(entry.filePath(), "not everything in it could be moved");
-                complete = false;
-            }
-            continue;
-        }
-        if (QFileInfo::exists(target)) {
-            keep(entry.filePath(), "a file of that name is in the destination");
-            complete = false;
-            continue;
-        }
-        if (QFile::rename(entry.filePath(), target))
-            continue;
-        if (!copyVerified(entry.filePath(), target)) {
-            keep(entry.filePath(), "copy failed");
-            complete = false;
-            continue;
-        }
-        // Across drives the rename fails and the copy is the move.
-        if (!QFile::remove(entry.filePath())) {
-            keep(entry.filePath(), "copied, but the original could not be removed");
-            complete = false;
-        }
-    }
-    return complete;
+    return TreeMove(steps).run(source, destination);
 }
 
 void MoveFileThread::run()
 {
-    // The database is closed first, so its file moves as a whole and nothing
-    // writes to it while it travels. The receiver of moveFinish opens it
-    // again, at whichever place now holds it.
+    // The database is closed first, so its file moves as a whole with the
+    // recordings and nothing writes to it while it travels.
     RecordDatabase::instance().close();
-    moveTree(m_source, m_destination);
-    moveDatabase();
+    const Space room = space(m_source, m_destination, m_steps);
+    if (!room.fits()) {
+        note(m_destination, "not enough free space, nothing moved");
+        m_outcome = Outcome();
+        m_outcome.failure = Failure::NoSpace;
+        m_outcome.path = m_destination;
+        m_outcome.needed = room.needed;
+        m_outcome.available = room.available;
+    } else {
+        m_outcome = moveTree(m_source, m_destination, m_steps);
+    }
     emit moveFinish();
-}
-
-bool MoveFileThread::moveDatabase()
-{
-    const QString from = m_source + QLatin1Char('/') + databaseName;
-    const QString to = m_destination + QLatin1Char('/') + databaseName;
-    if (!QFileInfo::exists(from))
-        return true;
-    // The destination brought its own database: ours stays where it was
-    // rather than being deleted uncopied.
-    if (QFileInfo::exists(to)) {
-        keep(from, "the destination has a database of its own");
-        return false;
-    }
-    if (!copyVerified(from, to)) {
-        keep(from, "copy failed");
-        return false;
-    }
-    return QFile::remove(from);
 }

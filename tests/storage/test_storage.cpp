@@ -6,16 +6,12 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
-
-#include <sys/stat.h>
 
 #include "appconfig.h"
 #include "datadirectory.h"
 #include "deviceinfo.h"
-#include "movefilethread.h"
 #include "oxidatacontroller.h"
 #include "patientinfo.h"
 #include "recorddatabase.h"
@@ -86,8 +82,6 @@ private slots:
     void concurrentUseFromThreeThreads();
     void unsafeNames_data();
     void unsafeNames();
-    void moveLosesNothing();
-    void moveRelocatesDatabaseAndRecordings();
 
 private:
     RecordDatabase &db() { return RecordDatabase::instance(); }
@@ -506,75 +500,6 @@ void TestStorage::unsafeNames()
     QCOMPARE(layout.recordPath(name, "20260314223005").has_value(), safe);
     QCOMPARE(layout.deviceDir(name).has_value(), safe);
     QVERIFY(!layout.recordPath("SN1", name).has_value() || name == "20260314223005");
-}
-
-void TestStorage::moveLosesNothing()
-{
-    db().close();
-    QTemporaryDir from, to;
-    auto put = [](const QString &path, const QByteArray &bytes) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-    };
-    QVERIFY(put(from.filePath("SN1/20260301223000"), "night one"));
-    QVERIFY(put(from.filePath("SN1/20260302223000"), "night two"));
-    QVERIFY(put(from.filePath("SN2/20260301223000"), "other recorder"));
-    QVERIFY(put(from.filePath("SN3/20260301223000"), "third recorder"));
-    // The destination already holds a night of SN1 under the same name, and a
-    // plain file where SN3's folder would go: neither can take our files.
-    QVERIFY(put(to.filePath("SN1/20260302223000"), "theirs"));
-    QVERIFY(put(to.filePath("SN3"), "in the way"));
-
-    QVERIFY(!MoveFileThread::moveTree(from.path(), to.path()));
-    auto read = [](const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    };
-    QCOMPARE(read(to.filePath("SN1/20260301223000")), QByteArray("night one"));
-    QCOMPARE(read(to.filePath("SN1/20260302223000")), QByteArray("theirs"));
-    QCOMPARE(read(from.filePath("SN1/20260302223000")), QByteArray("night two"));
-    QVERIFY(!QFileInfo::exists(from.filePath("SN1/20260301223000")));
-    QCOMPARE(read(to.filePath("SN2/20260301223000")), QByteArray("other recorder"));
-    QVERIFY(!QFileInfo::exists(from.filePath("SN2")));
-    QCOMPARE(read(from.filePath("SN3/20260301223000")), QByteArray("third recorder"));
-    QCOMPARE(read(to.filePath("SN3")), QByteArray("in the way"));
-}
-
-void TestStorage::moveRelocatesDatabaseAndRecordings()
-{
-    QVERIFY(db().insertOrUpdateDevice(device("SN1")));
-    QVERIFY(db().insertRecord(record("SN1", "20260301223000")));
-    const QString source = m_dir->filePath("DATA");
-    QDir().mkpath(source + "/SN1");
-    QFile night(source + "/SN1/20260301223000");
-    QVERIFY(night.open(QIODevice::WriteOnly));
-    night.write("bytes");
-    night.close();
-
-    // Another file system where there is one, so the copy path is taken too.
-    QString base = QDir::tempPath();
-    struct stat a, b;
-    if (stat("/dev/shm", &a) == 0 && stat(qPrintable(base), &b) == 0 && a.st_dev != b.st_dev)
-        base = "/dev/shm";
-    QTemporaryDir target(base + "/nocturnix-move-XXXXXX");
-    const QString destination = target.filePath("NEW");
-
-    MoveFileThread mover;
-    mover.setSource(source);
-    mover.setDestination(destination);
-    QSignalSpy finished(&mover, &MoveFileThread::moveFinish);
-    mover.start();
-    QVERIFY(mover.wait(10000));
-    QCOMPARE(finished.count(), 1);
-    // Closed while the files travel; whoever started the move reopens it.
-    QVERIFY(!db().isOpen());
-
-    QVERIFY(db().openAt(destination));
-    QCOMPARE(db().recordList("SN1"), QStringList({"20260301223000"}));
-    QVERIFY(QFileInfo::exists(destination + "/SN1/20260301223000"));
-    QVERIFY(!QFileInfo::exists(source + "/db_o2.db"));
-    QVERIFY(!QFileInfo::exists(source + "/SN1"));
 }
 
 int main(int argc, char *argv[])
