@@ -1,7 +1,6 @@
 #include "csvexport.h"
 
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -40,7 +39,9 @@ QString CsvExport::sampleLine(int index) const
 {
     static const QLocale english(QLocale::English);
     const OxiPoint &p = m_night.points.at(index);
-    const QDateTime start(m_night.startDate, m_night.startTime, Qt::LocalTime);
+    // The recorder's wall clock, which knows no daylight saving: as UTC no
+    // zone rule applies, and a start in the hour a spring change skips stays.
+    const QDateTime start(m_night.startDate, m_night.startTime, Qt::UTC);
     QString line = english.toString(sampleTime(start, index), QStringLiteral("\"hh:mm:ssAP MMM d, yyyy\","));
     const int spo2Reminder = p.isSpo2ReminderOn() ? 1 : 0;
     const int pulseReminder = p.isPulseReminderOn() ? 1 : 0;
@@ -56,31 +57,26 @@ bool CsvExport::write(QIODevice *device) const
     QTextStream out(device);
     out.setCodec("UTF-8");
     out << headerLine(m_branchCode);
-    for (int i = 0; i < m_night.points.size(); ++i)
+    // Stops at the first failed write: a full disk must not cost the
+    // formatting of every remaining line.
+    for (int i = 0; i < m_night.points.size() && out.status() == QTextStream::Ok; ++i)
         out << sampleLine(i);
     out.flush();
     return out.status() == QTextStream::Ok;
 }
 
+OutputFile::Result CsvExport::writeTo(OutputFile &file) const
+{
+    return file.write([this](QIODevice *device) { return write(device); });
+}
+
 bool CsvExport::writeTo(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!write(&file)) {
-        if (error)
-            *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                           : QStringLiteral("the recording has no usable sampling rate");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    OutputFile file(path);
+    if (writeTo(file) == OutputFile::Written)
+        return true;
+    if (error)
+        *error = file.result() == OutputFile::NotProduced ? QStringLiteral("the recording has no usable sampling rate")
+                                                          : file.errorString();
+    return false;
 }

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "outputfile.h"
+
 class OxiDataController;
 class QIODevice;
 
@@ -20,7 +22,9 @@ public:
 
     // False when the rate is unusable or the device fails.
     bool write(QIODevice *device) const;
-    // Whole or nothing: written beside the target and renamed at the end.
+    // Whole or nothing: written beside the target, checked, and renamed at
+    // the end; file.errorString() says why it failed.
+    OutputFile::Result writeTo(OutputFile &file) const;
     bool writeTo(const QString &path, QString *error = nullptr) const;
 
 private:

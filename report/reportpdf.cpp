@@ -4,7 +4,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "reporthelper.h"
 #include "reportinput.h"
@@ -34,24 +33,18 @@ bool ReportPdf::write(const ReportInput &input, QIODevice *device)
     return painter.end();
 }
 
+OutputFile::Result ReportPdf::writeFile(const ReportInput &input, OutputFile &file)
+{
+    return file.write([&input](QIODevice *device) { return write(input, device); });
+}
+
 bool ReportPdf::writeFile(const ReportInput &input, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!write(input, &file)) {
-        file.cancelWriting();
-        if (error)
-            *error = QStringLiteral("the PDF could not be painted");
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    OutputFile file(path);
+    if (writeFile(input, file) == OutputFile::Written)
+        return true;
+    if (error)
+        *error = file.result() == OutputFile::NotProduced ? QStringLiteral("the PDF could not be painted")
+                                                          : file.errorString();
+    return false;
 }

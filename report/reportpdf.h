@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "outputfile.h"
+
 class QIODevice;
 struct ReportInput;
 
@@ -15,6 +17,8 @@ public:
     // Every page into an open device; false when nothing to paint or the
     // writer failed.
     static bool write(const ReportInput &input, QIODevice *device);
-    // Whole or nothing: written beside the target and renamed at the end.
+    // Whole or nothing: written beside the target, checked, and renamed at
+    // the end; file.errorString() says why it failed.
+    static OutputFile::Result writeFile(const ReportInput &input, OutputFile &file);
     static bool writeFile(const ReportInput &input, const QString &path, QString *error = nullptr);
 };

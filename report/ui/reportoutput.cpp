@@ -72,9 +72,19 @@ void ReportOutput::savePdf(QWidget *parent, const ReportInput &input, QStatusBar
 
 bool ReportOutput::savePdfTo(QWidget *parent, const ReportInput &input, const QString &path, QStatusBar *status)
 {
-    QString error;
-    if (!ReportPdf::writeFile(input, path, &error)) {
-        qWarning("report: cannot write PDF %s: %s", qPrintable(path), qPrintable(error));
+    OutputFile file(path);
+    return savePdfTo(parent, input, file, status);
+}
+
+bool ReportOutput::savePdfTo(QWidget *parent, const ReportInput &input, OutputFile &file, QStatusBar *status)
+{
+    if (ReportPdf::writeFile(input, file) != OutputFile::Written) {
+        qWarning("report: cannot write PDF %s: %s", qPrintable(file.path()), qPrintable(file.errorString()));
+        if (file.result() == OutputFile::NoSpace) {
+            showStatus(status, noSpaceText());
+            MessageBox::warning(parent, tr("warning"), tr("Save as PDF failed: there is not enough space on the disk."));
+            return false;
+        }
         showStatus(status, tr("create file failed"));
         MessageBox::warning(parent, tr("warning"), tr("Save as PDF failed"));
         return false;
@@ -94,12 +104,22 @@ void ReportOutput::exportCsv(QWidget *parent, const ReportInput &input, QStatusB
 
 bool ReportOutput::exportCsvTo(const ReportInput &input, const QString &path, QStatusBar *status)
 {
-    QString error;
-    if (!input.isValid() || !CsvExport(*input.recording, input.branchCode).writeTo(path, &error)) {
-        qWarning("report: cannot write CSV %s: %s", qPrintable(path), qPrintable(error));
-        showStatus(status, tr("create file failed"));
+    OutputFile file(path);
+    return exportCsvTo(input, file, status);
+}
+
+bool ReportOutput::exportCsvTo(const ReportInput &input, OutputFile &file, QStatusBar *status)
+{
+    if (!input.isValid() || CsvExport(*input.recording, input.branchCode).writeTo(file) != OutputFile::Written) {
+        qWarning("report: cannot write CSV %s: %s", qPrintable(file.path()), qPrintable(file.errorString()));
+        showStatus(status, file.result() == OutputFile::NoSpace ? noSpaceText() : tr("create file failed"));
         return false;
     }
     showStatus(status, tr("save csv completed"), messageTimeout);
     return true;
+}
+
+QString ReportOutput::noSpaceText()
+{
+    return tr("not enough space on the disk, nothing was saved");
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "outputfile.h"
 #include "reportinput.h"
 
 class QStatusBar;
@@ -25,6 +26,11 @@ public:
     // The steps after the file dialog; true when the file was written.
     static bool savePdfTo(QWidget *parent, const ReportInput &input, const QString &path, QStatusBar *status);
     static bool exportCsvTo(const ReportInput &input, const QString &path, QStatusBar *status);
+    static bool savePdfTo(QWidget *parent, const ReportInput &input, OutputFile &file, QStatusBar *status);
+    static bool exportCsvTo(const ReportInput &input, OutputFile &file, QStatusBar *status);
+
+    // The status text of a save that met a full disk.
+    static QString noSpaceText();
 
     // "<model name>_<check time>"; the model name is empty for an unknown code.
     static QString proposedFileName(const ReportInput &input);
