@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <climits>
+
 #include "branchcodes.h"
 #include "fittedtext.h"
 #include "oxidatacontroller.h"
@@ -31,13 +33,13 @@ ChartPainter::ChartPainter(QPainter &painter, const ReportStyle &style, const Re
 ChartPainter::Window ChartPainter::wholeNightWindow(const OxiDataController &night)
 {
     Window w;
-    const int d = night.duration;
+    const qint64 d = night.duration;
     w.columns = d <= 600 ? 2 : 4;
     // An odd duration gets one more slot, so the last sample does not sit on the edge.
-    const double slotCount = (d + (d % 2 ? 1 : 0)) * double(night.samplingRate);
-    if (slotCount <= 0)
+    const double slotCount = double(d + (d % 2 ? 1 : 0)) * double(night.samplingRate);
+    if (!(slotCount > 0))
         return w;
-    w.count = int(slotCount);
+    w.count = int(qMin(slotCount, double(INT_MAX)));
     w.xStep = 1.0 / slotCount;
     return w;
 }
@@ -50,10 +52,16 @@ ChartPainter::Window ChartPainter::hourWindow(const OxiDataController &night, in
     const double rate = night.samplingRate;
     if (rate <= 0)
         return w;
-    w.first = int(hour * 3600 * rate);
+    // In double: hour × 3600 of a very long recording passes the int range.
+    w.first = int(qMin(double(hour) * 3600 * rate, double(INT_MAX)));
     w.count = int(3600 * rate);
     w.xStep = 1.0 / (3600 * rate);
     return w;
+}
+
+int ChartPainter::endOf(const Window &window) const
+{
+    return int(qMin<qint64>(qint64(window.first) + window.count, m_night.points.size()));
 }
 
 QRectF ChartPainter::plotArea(const QRectF &chart) const
@@ -114,7 +122,7 @@ void ChartPainter::paintTimeLabels(const QRectF &plot, const Window &window)
     m_painter.setPen(Qt::black);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     if (window.hour < 0) {
-        const int step = (m_night.duration + 1) / window.columns;
+        const qint64 step = (qint64(m_night.duration) + 1) / window.columns;
         for (int k = 0; k <= window.columns; ++k) {
             const QDateTime t = m_night.startDateTime.addSecs(qint64(k) * step);
             m_painter.drawText(box, flags, english.toString(t, QStringLiteral("HH:mm")));
@@ -171,7 +179,7 @@ void ChartPainter::paintSpo2Chart(const QRectF &chart, const Window &window)
     QPolygonF curve;
     QPainterPath marks;
     marks.setFillRule(Qt::WindingFill);
-    const int end = qMin(window.first + window.count, m_night.points.size());
+    const int end = endOf(window);
     for (int i = window.first; i < end; ++i) {
         const OxiPoint &p = m_night.points[i];
         const double x = plot.left() + (i - window.first) * window.xStep * plot.width();
@@ -207,7 +215,7 @@ void ChartPainter::paintPulseChart(const QRectF &chart, const Window &window)
     QPolygonF curve;
     QPainterPath marks;
     marks.setFillRule(Qt::WindingFill);
-    const int end = qMin(window.first + window.count, m_night.points.size());
+    const int end = endOf(window);
     for (int i = window.first; i < end; ++i) {
         const OxiPoint &p = m_night.points[i];
         if (!p.hasPulse()) {
@@ -239,7 +247,7 @@ void ChartPainter::paintMotionChart(const QRectF &chart, const Window &window)
     paintTitle(plot, tr("Motion"));
 
     QVector<QLineF> bars;
-    const int end = qMin(window.first + window.count, m_night.points.size());
+    const int end = endOf(window);
     bars.reserve(qMax(0, end - window.first));
     for (int i = window.first; i < end; ++i) {
         // A quarter of the height at the recorders' largest motion value, 63.

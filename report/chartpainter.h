@@ -37,6 +37,8 @@ public:
     static Window hourWindow(const OxiDataController &night, int hour);
 
 private:
+    // One past the last sample of the window that the recording holds.
+    int endOf(const Window &window) const;
     QRectF plotArea(const QRectF &chart) const;
     bool hasMotion() const;
     void paintSpo2Chart(const QRectF &chart, const Window &window);

@@ -23,7 +23,8 @@ ReportHelper::ReportHelper(const ReportInput &input, QObject *parent)
 
 int ReportHelper::hourCountFor(int durationSeconds)
 {
-    return durationSeconds <= 0 ? 0 : (durationSeconds + 3599) / 3600;
+    // In 64 bits: rounding up a duration near the int limit must not wrap.
+    return durationSeconds <= 0 ? 0 : int((qint64(durationSeconds) + 3599) / 3600);
 }
 
 int ReportHelper::pageCountFor(int durationSeconds)

@@ -1,5 +1,8 @@
 #include "reportinput.h"
 
+#include <climits>
+#include <cmath>
+
 #include "appconfig.h"
 #include "oxidatacontroller.h"
 #include "patientcontroller.h"
@@ -51,5 +54,18 @@ QLocale ReportInput::dateLocale() const
 
 int ReportInput::duration() const
 {
-    return recording ? recording->duration : 0;
+    if (!recording)
+        return 0;
+    // Pages and hour rows are for samples the file holds: a duration that
+    // promises more (a damaged or hand-made header) would ask for pages
+    // without data, up to hundreds of thousands of them. Within one interval
+    // of the samples' span it stands: the recorder's last interval may be partial.
+    const double rate = double(recording->samplingRate);
+    if (!(rate > 0))
+        return 0;
+    const double held = recording->points.size() / rate;
+    const double duration = recording->duration;
+    if (duration <= std::ceil(held + 1 / rate))
+        return recording->duration;
+    return int(qMin(std::ceil(held), double(INT_MAX)));
 }

@@ -38,5 +38,7 @@ struct ReportInput
     bool showsOwnPatient() const;
     QString dateFormat() const;
     QLocale dateLocale() const;
+    // Seconds the report's pages cover: the recording's duration, never
+    // beyond the time its samples span.
     int duration() const;
 };
