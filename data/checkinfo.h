@@ -14,7 +14,7 @@ struct CheckInfo
     QString sn;
     QString branchCode;  // not stored with the record; comes from the device row
     int duration = 0;    // seconds
-    QDateTime startDateTime;
+    QDateTime startDateTime; // the recorder's wall clock as UTC; format it, never convert it
     float secPerPoint = 0; // despite the column name: points per second
     int spo2Max = 0;
     int spo2Avg = 0;

@@ -227,7 +227,7 @@ bool OxiDataController::parseOld(const QByteArray &bytes, const QString &source)
     interval = qRound(1.0f / samplingRate);
     startDate = QDate(readU16(bytes, oldYear), h[oldMonth], h[oldDay]);
     startTime = QTime(h[oldHour], h[oldMinute], h[oldSecond]);
-    startDateTime = QDateTime(startDate, startTime);
+    startDateTime = QDateTime(startDate, startTime, Qt::UTC);
 
     spo2Avg = h[oldSpo2Avg] == 0xFF ? 0 : h[oldSpo2Avg];
     spo2Min = h[oldSpo2Min] == 0xFF ? 0 : h[oldSpo2Min];
@@ -343,7 +343,7 @@ bool OxiDataController::parseNew(const QByteArray &bytes, const QString &source)
     const QDateTime wallClock = QDateTime::fromSecsSinceEpoch(readU32(bytes, trailerAt + trailerStart), Qt::UTC);
     startDate = wallClock.date();
     startTime = wallClock.time();
-    startDateTime = QDateTime(startDate, startTime);
+    startDateTime = wallClock;
     const qint64 declared = readU32(bytes, trailerAt + trailerPointCount);
     duration = int(qMin<qint64>(declared * interval, INT_MAX));
 

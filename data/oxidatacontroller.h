@@ -48,6 +48,9 @@ public:
     int interval = 0;
     QDate startDate;
     QTime startTime;
+    // The recorder's wall clock, which knows no daylight saving, held as
+    // UTC so that no zone rule applies: as local time, a start in the hour a
+    // spring change skips would be invalid. Format it; never convert it.
     QDateTime startDateTime;
     int spo2Avg = 0;
     int pulseAvg = 0;

@@ -120,7 +120,7 @@ private:
         b[8] = char(m_start.time().second());
         const int perSample = m_threeByte ? 3 : 5;
         const int size = 40 + perSample * m_samples.size() - m_truncate;
-        putU32(b, 9, quint32(size + m_fileSizeDelta));
+        putU32(b, 9, quint32(qint64(size) + m_fileSizeDelta));
         const int declaredDuration = m_duration >= 0 ? m_duration : m_samples.size() * 4;
         putU16(b, 13, quint32(declaredDuration));
         b[17] = char(m_summary.spo2Avg);

@@ -12,7 +12,8 @@ namespace RecordRows {
 const QString startFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 // Stored as text with a literal ".000", English digits; NULL when unknown so
-// that the repair at the next open finds the row.
+// that the repair at the next open finds the row. The fields are written as
+// the date-time holds them: a recorder's start is its wall clock as UTC.
 QVariant startText(const QDateTime &start)
 {
     if (!start.isValid())
@@ -46,6 +47,19 @@ static bool readStart(const QString &text, QDate &date, QTime &time)
     return date.isValid() && time.isValid();
 }
 
+// Any other form the general parser takes, read as date and time apart: as
+// one local date-time, a start in the hour a spring change skips is invalid.
+static bool readLooseStart(const QString &text, QDate &date, QTime &time)
+{
+    const QString start = text.left(19);
+    const int space = start.indexOf(QLatin1Char(' '));
+    if (space < 0)
+        return false;
+    date = QDate::fromString(start.left(space), QStringLiteral("yyyy-MM-dd"));
+    time = QTime::fromString(start.mid(space + 1), QStringLiteral("hh:mm:ss"));
+    return date.isValid() && time.isValid();
+}
+
 QDateTime startFromText(const QVariant &value)
 {
     if (value.isNull())
@@ -53,9 +67,9 @@ QDateTime startFromText(const QVariant &value)
     const QString text = value.toString();
     QDate date;
     QTime time;
-    if (readStart(text, date, time))
-        return QDateTime(date, time);
-    return QDateTime::fromString(text.left(19), startFormat);
+    if (readStart(text, date, time) || readLooseStart(text, date, time))
+        return QDateTime(date, time, Qt::UTC);
+    return {};
 }
 
 bool isStartText(const QVariant &value)
@@ -65,7 +79,7 @@ bool isStartText(const QVariant &value)
     const QString text = value.toString();
     QDate date;
     QTime time;
-    return readStart(text, date, time) || QDateTime::fromString(text.left(19), startFormat).isValid();
+    return readStart(text, date, time) || readLooseStart(text, date, time);
 }
 
 // The numbers as the stored text forms round them: six significant digits for

@@ -19,9 +19,11 @@ QVariant startText(const QDateTime &start);
 // The number written with count digits from at, as in a check time or a
 // stored start; -1 when the text is shorter or a character is not a digit.
 int digitsAt(const QString &text, int at, int count);
+// The stored start as the recorder's wall clock, in UTC so that no zone
+// rule applies; invalid for NULL or a text that names no date and time.
 QDateTime startFromText(const QVariant &value);
-// Whether a stored start names a real date and time of day, without the
-// local-time conversion startFromText() makes: cheap enough for every row.
+// Whether a stored start names a real date and time of day: cheap enough
+// for every row.
 bool isStartText(const QVariant &value);
 // Rounded as the stored text forms round them.
 double storedRate(float rate);
