@@ -19,6 +19,8 @@ private slots:
     void rejectsBrokenFiles_data();
     void rejectsBrokenFiles();
     void oldFormatFiveByteSamples();
+    void startInTheSkippedSpringHour_data();
+    void startInTheSkippedSpringHour();
     void oldFormatSamplingRate_data();
     void oldFormatSamplingRate();
     void oldFormatPointCount_data();

@@ -223,6 +223,16 @@ void TestParser::rejectsBrokenFiles_data()
     QTest::newRow("shorter than the old header") << QByteArray(20, 'x') << "file too short, 20";
     QTest::newRow("empty file") << QByteArray() << "file too short, 0";
 
+    // 358 bytes that claim 2^31 points (new) or 2^31 bytes (old): refused at
+    // once instead of promising a report of hundreds of thousands of pages.
+    QTest::newRow("new, 2^31 points declared in 358 bytes")
+        << RecordingWriter::newFormat().declaredPoints(qint64(1) << 31).spo2(QVector<int>(100, 95)).bytes()
+        << "point count err, 100, 2147483648";
+    QTest::newRow("old, 2^31 bytes declared in 358 bytes")
+        << RecordingWriter::oldFormat().threeByte().fileSizeDelta(int((qint64(1) << 31) - 358))
+               .spo2(QVector<int>(106, 95)).bytes()
+        << "not same file size";
+
     const QByteArray threeSamples = RecordingWriter::newFormat().layout(0).spo2({97, 96, 95}).bytes();
     QTest::newRow("new, declares more samples than it holds")
         << RecordingWriter::newFormat().declaredPoints(1000).spo2({97, 96, 95}).bytes() << "point count err, 3, 1000";
@@ -266,7 +276,7 @@ void TestParser::oldFormatFiveByteSamples()
     OxiDataController night;
     QVERIFY(night.parseFile(path, branch));
     QCOMPARE(night.fileType, int(OxiDataController::OldFormat));
-    QCOMPARE(night.startDateTime, QDateTime(QDate(2026, 3, 14), QTime(22, 30, 5)));
+    QCOMPARE(night.startDateTime, QDateTime(QDate(2026, 3, 14), QTime(22, 30, 5), Qt::UTC));
     QCOMPARE(night.duration, 16);
     QCOMPARE(night.points.size(), 4);
     QCOMPARE(int(night.points[0].motion), 3);
@@ -293,6 +303,28 @@ void TestParser::oldFormatFiveByteSamples()
     QCOMPARE(night.pulseBands3[1], 0.5);
     QCOMPARE(night.validSpo2Time, 12);
     QCOMPARE(night.validPulseTime, 8);
+}
+
+void TestParser::startInTheSkippedSpringHour_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // 02:30 on the last Sunday of March does not exist in Berlin, where the
+    // test runs; the recorder's clock knows no such change.
+    const QDateTime start(QDate(2026, 3, 29), QTime(2, 30, 0), Qt::UTC);
+    QTest::newRow("new format") << RecordingWriter::newFormat().start(start).spo2({97, 96}).bytes();
+    QTest::newRow("old format") << RecordingWriter::oldFormat().start(start).spo2({97, 96}).bytes();
+}
+
+void TestParser::startInTheSkippedSpringHour()
+{
+    QFETCH(QByteArray, bytes);
+    OxiDataController night;
+    QVERIFY(night.parseBytes(bytes, branch, QStringLiteral("spring")));
+    QVERIFY(night.startDateTime.isValid());
+    QCOMPARE(night.startDateTime.toString("yyyy-MM-dd hh:mm:ss"), QString("2026-03-29 02:30:00"));
+    QCOMPARE(night.startDateTime.date(), night.startDate);
+    QCOMPARE(night.startDateTime.time(), night.startTime);
+    QCOMPARE(night.toCheckInfo("SN1", "20260329023000").startDateTime, night.startDateTime);
 }
 
 void TestParser::oldFormatSamplingRate_data()

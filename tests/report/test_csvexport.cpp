@@ -152,11 +152,27 @@ void TestCsvExport::unwritableTargetLeavesNothing()
     QVERIFY(!QFile::exists(path));
 }
 
+void TestCsvExport::toolWritesTheSameBytes_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QByteArray>("zone");   // TZ of the tool's process
+    QTest::addColumn<QByteArray>("secondLine");
+    QTest::newRow("an evening") << ReportFixture::evening() << QByteArray("UTC")
+                                << QByteArray("\"10:00:04PM Mar 5, 2024\",255,65535,0,0,1,\n");
+    // Berlin skips 02:00-03:00 that night; the recorder's clock does not.
+    QTest::newRow("in the hour the spring change skips")
+        << QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC) << QByteArray("Europe/Berlin")
+        << QByteArray("\"02:30:04AM Mar 29, 2026\",255,65535,0,0,1,\n");
+}
+
 void TestCsvExport::toolWritesTheSameBytes()
 {
-    const QByteArray bytes = RecordingWriter::newFormat().kind(4).interval(4).start(ReportFixture::evening())
+    QFETCH(QDateTime, start);
+    QFETCH(QByteArray, zone);
+    QFETCH(QByteArray, secondLine);
+    const QByteArray bytes = RecordingWriter::newFormat().kind(4).interval(4).start(start)
                                  .samples({{96, 70, 0x85}, {255, 255, 0x40}, {94, 72, 3}}).bytes();
-    QFile recording(m_dir.filePath("20240305220000"));
+    QFile recording(m_dir.filePath(start.toString("yyyyMMddhhmmss")));
     QVERIFY(recording.open(QIODevice::WriteOnly));
     recording.write(bytes);
     recording.close();
@@ -170,6 +186,7 @@ void TestCsvExport::toolWritesTheSameBytes()
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", m_dir.path());
+    env.insert("TZ", QString::fromLatin1(zone));
     tool.setProcessEnvironment(env);
     tool.start(NOCTURNIX_TOOL, {"csv", recording.fileName(), "--branch", "2B010000", "-o", theirs});
     QVERIFY(tool.waitForFinished(30000));
@@ -179,5 +196,5 @@ void TestCsvExport::toolWritesTheSameBytes()
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     const QByteArray written = b.readAll();
     QCOMPARE(written, a.readAll());
-    QVERIFY(written.contains("\"10:00:04PM Mar 5, 2024\",255,65535,0,0,1,\n"));
+    QCOMPARE(written.split('\n').value(2) + '\n', secondLine);
 }

@@ -18,6 +18,7 @@ private slots:
     void timesDoNotDriftAtOddRates();
     void refusesUnusableRate();
     void unwritableTargetLeavesNothing();
+    void toolWritesTheSameBytes_data();
     void toolWritesTheSameBytes();
 
 private:

@@ -8,12 +8,16 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <climits>
 
 #include "appconfig.h"
 #include "deviceinfo.h"
 #include "messagebox.h"
 #include "o2reportwidget.h"
+#include "outputfile.h"
 #include "patientinfo.h"
 #include "recorddatabase.h"
 #include "reportfixture.h"
@@ -289,6 +293,79 @@ void TestReportOutput::failedCsvSaysSoInStatusBar()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count('\n'), 61);
+}
+
+void TestReportOutput::fullDiskLeavesNothing_data()
+{
+    QTest::addColumn<bool>("isPdf");
+    QTest::addColumn<qint64>("spaceLeft");
+    QTest::addColumn<QByteArray>("earlier");   // a file already under the name
+    QTest::newRow("PDF, disk already full") << true << qint64(0) << QByteArray();
+    QTest::newRow("PDF, full after 4096 bytes") << true << qint64(4096) << QByteArray();
+    QTest::newRow("CSV, full after 4096 bytes") << false << qint64(4096) << QByteArray();
+    QTest::newRow("CSV over an earlier export") << false << qint64(4096) << QByteArray("earlier export\n");
+}
+
+void TestReportOutput::fullDiskLeavesNothing()
+{
+    QFETCH(bool, isPdf);
+    QFETCH(qint64, spaceLeft);
+    QFETCH(QByteArray, earlier);
+    QTemporaryDir dir;
+    const QString name = isPdf ? "night.pdf" : "night.csv";
+    const QString path = dir.filePath(name);
+    if (!earlier.isEmpty()) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(earlier);
+    }
+    OutputFile file(path);
+    file.setSpaceLeft(spaceLeft);
+    MessageBox::takeAsked();
+    QStatusBar status;
+    const ReportInput input = ReportFixture::input(ReportFixture::night(3 * 3600), "2B010000");
+    QVERIFY(isPdf ? !ReportOutput::savePdfTo(nullptr, input, file, &status)
+                  : !ReportOutput::exportCsvTo(input, file, &status));
+
+    QCOMPARE(file.result(), OutputFile::NoSpace);
+    QVERIFY2(file.errorString().contains("not enough space"), qPrintable(file.errorString()));
+    QCOMPARE(status.currentMessage(), ReportOutput::noSpaceText());
+    const QList<MessageBox::Asked> asked = MessageBox::takeAsked();
+    QCOMPARE(asked.size(), isPdf ? 1 : 0);
+    if (isPdf)
+        QVERIFY2(asked[0].text.contains("not enough space"), qPrintable(asked[0].text));
+    // Nothing new under the name and no temporary file beside it.
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, earlier.isEmpty() ? QStringList() : QStringList{name});
+    if (!earlier.isEmpty()) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), earlier);
+    }
+}
+
+void TestReportOutput::pagesOnlyForSamplesPresent_data()
+{
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("the int limit with ten minutes held") << INT_MAX << 600 << 1;
+    QTest::newRow("ten hours promised, four held") << 36000 << 4 * 3600 << 3;
+    QTest::newRow("a last partial interval still counts") << 3601 << 3600 << 2;
+}
+
+void TestReportOutput::pagesOnlyForSamplesPresent()
+{
+    // The parser refuses such files; a recording filled by other means must
+    // still get pages only for what it holds.
+    QFETCH(int, duration);
+    QFETCH(int, samples);
+    QFETCH(int, pages);
+    QSharedPointer<OxiDataController> night = ReportFixture::night(samples);
+    night->duration = duration;
+    const QString pdf = m_dir.filePath(QStringLiteral("bounded-%1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY(ReportPdf::writeFile(ReportFixture::input(night, "2B010000"), pdf));
+    QCOMPARE(pdfPages(pdf), pages);
 }
 
 void TestReportOutput::proposedNames_data()

@@ -22,6 +22,10 @@ private slots:
     void widgetPaintsOnlyExposedPages();
     void failedPdfWarns();
     void failedCsvSaysSoInStatusBar();
+    void fullDiskLeavesNothing_data();
+    void fullDiskLeavesNothing();
+    void pagesOnlyForSamplesPresent_data();
+    void pagesOnlyForSamplesPresent();
     void proposedNames_data();
     void proposedNames();
     void typedNameGetsItsExtension_data();

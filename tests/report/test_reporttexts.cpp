@@ -1,6 +1,8 @@
 #include "test_reporttexts.h"
 
 #include <QSharedPointer>
+
+#include <climits>
 #include <QTest>
 
 #include "chartaxis.h"
@@ -32,6 +34,7 @@ void TestReportTexts::pageCount_data()
     QTest::newRow("seven hours: 3+3+1 rows") << 7 * 3600 << 4;
     QTest::newRow("nine hours fill three pages") << 9 * 3600 << 4;
     QTest::newRow("a second into hour ten") << 9 * 3600 + 1 << 5;
+    QTest::newRow("the int limit does not wrap") << INT_MAX << 198843;
 }
 
 void TestReportTexts::pageCount()

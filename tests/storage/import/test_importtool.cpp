@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include "deviceinfo.h"
@@ -35,6 +37,35 @@ QString writeFile(const QString &path, const QByteArray &bytes)
 QByteArray night()
 {
     return RecordingWriter::newFormat().spo2(spo2Runs({{96, 200}, {93, 3}, {96, 200}})).bytes();
+}
+
+// Started at 02:30 on the last Sunday of March, an hour Berlin (the zone
+// the tests run in) skips.
+QByteArray springNight()
+{
+    return RecordingWriter::newFormat()
+        .start(QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC))
+        .spo2(spo2Runs({{96, 200}, {93, 3}, {96, 200}}))
+        .bytes();
+}
+
+// The start column's text as the file holds it, read past the program.
+QString storedStartText(const QString &dataDir, const QString &checkTime)
+{
+    QString text;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw-start");
+        raw.setDatabaseName(dataDir + "/db_o2.db");
+        if (raw.open()) {
+            QSqlQuery q(raw);
+            q.prepare("select startDateTime from tb_check where checktime = ?");
+            q.addBindValue(checkTime);
+            if (q.exec() && q.next())
+                text = q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase("raw-start");
+    return text;
 }
 
 // Relative path -> bytes of every file under dir except the database.
@@ -85,6 +116,7 @@ void TestImportTool::importReportsEachFile_data()
         << QStringList{"new", "stored", "deleted"} << 0;
     QTest::newRow("a broken file fails the run, the rest is imported") << QStringList{"broken", "new"} << 1;
     QTest::newRow("a file not named by its start fails the run") << QStringList{"badly named"} << 1;
+    QTest::newRow("a night starting in the hour the spring change skips") << QStringList{"spring"} << 0;
 }
 
 void TestImportTool::importReportsEachFile()
@@ -110,6 +142,7 @@ void TestImportTool::importReportsEachFile()
         {"deleted", {"20260302220000", night()}},
         {"broken", {"20260304220000", QByteArray("not a recording at all")}},
         {"badly named", {"night.bin", night()}},
+        {"spring", {"20260329023000", springNight()}},
     };
     const QMap<QString, QString> lines = {
         {"new", ": imported"},
@@ -117,6 +150,7 @@ void TestImportTool::importReportsEachFile()
         {"deleted", ": skipped: " + RecordingStore::text(RecordingStore::StoreResult::Deleted)},
         {"broken", ": skipped: " + RecordingStore::text(RecordingStore::StoreResult::NotARecording)},
         {"badly named", ": skipped: " + RecordingStore::text(RecordingStore::StoreResult::NotACheckTime)},
+        {"spring", ": imported"},
     };
     QStringList args = {"import", "--data-dir", dataDir, "--sn", sn, "--branch", wrist};
     QStringList expected;
@@ -135,6 +169,11 @@ void TestImportTool::importReportsEachFile()
     QCOMPARE(stored.contains("20260303220000"), kinds.contains("new"));
     QVERIFY(!stored.contains("20260302220000"));
     QVERIFY(!stored.contains("20260304220000"));
+    if (kinds.contains("spring")) {
+        QCOMPARE(db().record(sn, "20260329023000").startDateTime.toString("yyyy-MM-dd hh:mm:ss"),
+                 QString("2026-03-29 02:30:00"));
+        QCOMPARE(storedStartText(dataDir, "20260329023000"), QString("2026-03-29 02:30:00.000"));
+    }
     db().close();
 }
 
