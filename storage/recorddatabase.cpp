@@ -127,6 +127,7 @@ bool RecordDatabase::openAt(const QString &dataDir)
     {
         QMutexLocker lock(&m_mutex);
         m_opened = false;
+        m_damaged = false;
         m_dataDir = dataDir;
         // A connection belongs to the thread that made it; ours is reached
         // through the handle we keep, never looked up by name elsewhere.
@@ -148,6 +149,11 @@ bool RecordDatabase::openAt(const QString &dataDir)
             qCDebug(lcStorage) << path << "open db failed" << m_db.lastError().text();
             return false;
         }
+        if (!readsAsDatabase()) {
+            m_damaged = true;
+            m_db.close();
+            return false;
+        }
     }
     runSchemaScript();
     renameHighestSpo2Column();
@@ -155,6 +161,26 @@ bool RecordDatabase::openAt(const QString &dataDir)
     QMutexLocker lock(&m_mutex);
     m_opened = true;
     return true;
+}
+
+// SQLite opens any file lazily; its first read tells whether the file is a
+// database at all (SQLITE_NOTADB) and whether it is whole (SQLITE_CORRUPT:
+// a file cut short fails here already). The schema script would otherwise
+// fail statement by statement and the program show an empty store.
+bool RecordDatabase::readsAsDatabase()
+{
+    QSqlQuery probe(m_db);
+    if (probe.exec(QStringLiteral("select count(*) from sqlite_master")))
+        return true;
+    const QString code = probe.lastError().nativeErrorCode();
+    qCWarning(lcStorage) << m_db.databaseName() << "is not a readable database:" << probe.lastError().text();
+    return code != QLatin1String("11") && code != QLatin1String("26");
+}
+
+bool RecordDatabase::isDamaged() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_damaged;
 }
 
 void RecordDatabase::close()

@@ -52,6 +52,10 @@ public:
     bool openAt(const QString &dataDir);
     void close();
     bool isOpen() const;
+    // The last openAt() failed because the file is no database or is cut
+    // short, rather than because it could not be opened at all. A damaged
+    // file is left exactly as it was.
+    bool isDamaged() const;
     QString dataDir() const;
 
     bool insertOrUpdateDevice(const DeviceInfo &device);
@@ -114,6 +118,7 @@ private:
     RecordDatabase(const RecordDatabase &) = delete;
     RecordDatabase &operator=(const RecordDatabase &) = delete;
 
+    bool readsAsDatabase();
     void runSchemaScript();
     void renameHighestSpo2Column();
     void repair();
@@ -132,6 +137,7 @@ private:
     QSqlDatabase m_db;
     QString m_dataDir;
     bool m_opened = false;
+    bool m_damaged = false;
 };
 
 // The writes of a long run (a synchronisation) gathered and committed

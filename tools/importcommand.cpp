@@ -2,6 +2,7 @@
 
 #include "recorddatabase.h"
 #include "recordingstore.h"
+#include "tooldatabase.h"
 #include "toolio.h"
 
 ToolCommand ImportCommand::command()
@@ -38,10 +39,8 @@ int ImportCommand::run(const QCommandLineParser &args)
     const QString sn = args.value(QStringLiteral("sn"));
     const QString branch = args.value(QStringLiteral("branch")).toUpper();
     RecordDatabase &db = RecordDatabase::instance();
-    if (!db.openAt(dataDir)) {
-        err() << "cannot open the record database in " << dataDir << '\n';
+    if (!openRecordDatabase(dataDir))
         return ExitFailed;
-    }
     RecordingStore store(db);
     bool ok = true;
     for (const QString &file : args.positionalArguments()) {

@@ -9,6 +9,7 @@
 #include "recorddatabase.h"
 #include "reportinput.h"
 #include "reportpdf.h"
+#include "tooldatabase.h"
 #include "toolio.h"
 
 ToolCommand PdfCommand::command()
@@ -56,10 +57,8 @@ int PdfCommand::run(const QCommandLineParser &args)
     ReportInput input;
     PatientController patient;
     if (!dataDir.isEmpty()) {
-        if (!RecordDatabase::instance().openAt(dataDir)) {
-            err() << "cannot open the record database in " << dataDir << '\n';
+        if (!openRecordDatabase(dataDir))
             return ExitFailed;
-        }
         // In a data directory a recording lives at <sn>/<check time>.
         patient.load(sn.isEmpty() ? file.absoluteDir().dirName() : sn, file.fileName());
         input = ReportInput::fromOpenRecording(night, &patient);

@@ -7,6 +7,7 @@
 #include "buildconfig.h"
 #include "recorddatabase.h"
 #include "synchelper.h"
+#include "tooldatabase.h"
 #include "toolio.h"
 
 namespace {
@@ -55,10 +56,8 @@ int SyncCommand::run(const QCommandLineParser &args)
                                                                  : QStringLiteral(NOCTURNIX_CLOUD_API_URL);
     // A directory without a database gets a new one: a restore onto a new PC.
     RecordDatabase &db = RecordDatabase::instance();
-    if (!db.openAt(dataDir)) {
-        err() << "cannot open the record database in " << dataDir << '\n';
+    if (!openRecordDatabase(dataDir))
         return ExitFailed;
-    }
 
     int status = ExitFailed;
     {

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "appconfig.h"
+#include "databaserescue.h"
 #include "datadirectory.h"
 #include "deviceinfo.h"
 #include "oxidatacontroller.h"
@@ -82,6 +83,8 @@ private slots:
     void concurrentUseFromThreeThreads();
     void unsafeNames_data();
     void unsafeNames();
+    void damagedFileIsKeptAndTheNightsComeBack_data();
+    void damagedFileIsKeptAndTheNightsComeBack();
 
 private:
     RecordDatabase &db() { return RecordDatabase::instance(); }
@@ -500,6 +503,66 @@ void TestStorage::unsafeNames()
     QCOMPARE(layout.recordPath(name, "20260314223005").has_value(), safe);
     QCOMPARE(layout.deviceDir(name).has_value(), safe);
     QVERIFY(!layout.recordPath("SN1", name).has_value() || name == "20260314223005");
+}
+
+void TestStorage::damagedFileIsKeptAndTheNightsComeBack_data()
+{
+    // How much of a good database file is left, or what stands in its place.
+    QTest::addColumn<int>("keptBytes");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::newRow("cut short") << 6000 << QByteArray();
+    QTest::newRow("random bytes") << 0 << QByteArray(5000, '\x5a');
+    QTest::newRow("a text file") << 0 << QByteArray("these are not the nights you are looking for\n");
+}
+
+void TestStorage::damagedFileIsKeptAndTheNightsComeBack()
+{
+    QFETCH(int, keptBytes);
+    QFETCH(QByteArray, replacement);
+    const QString dir = m_dir->filePath("DATA");
+    QVERIFY(db().insertOrUpdateDevice(device("SN1")));
+    for (const char *time : {"20260301223000", "20260302223000"}) {
+        QVERIFY(QDir().mkpath(dir + "/SN1"));
+        QFile night(dir + "/SN1/" + time);
+        QVERIFY(night.open(QIODevice::WriteOnly));
+        night.write(RecordingWriter::newFormat().spo2({97, 96, 95}).bytes());
+        night.close();
+        QVERIFY(db().insertRecord(record("SN1", time)));
+    }
+    // Enough rows that the file spans several pages.
+    for (int n = 0; n < 200; ++n)
+        QVERIFY(db().insertRecord(record("SN2", QString("2025%1").arg(n, 10, 10, QLatin1Char('0')))));
+    db().close();
+    const QString path = dir + "/db_o2.db";
+    QFile file(path);
+    if (replacement.isEmpty()) {
+        QVERIFY(file.resize(keptBytes));
+    } else {
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(replacement);
+        file.close();
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray damaged = file.readAll();
+    file.close();
+
+    QVERIFY(!db().openAt(dir));
+    QVERIFY(db().isDamaged());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), damaged);   // not a byte changed
+    file.close();
+
+    const QString aside = DatabaseRescue::setAside(dir);
+    QVERIFY(aside.startsWith(path + ".damaged-"));
+    QFile kept(aside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    QVERIFY(db().openAt(dir));
+    QVERIFY(!db().isDamaged());
+    QCOMPARE(DatabaseRescue::rebuildIndex(db()), 2);
+    QCOMPARE(db().recordList("SN1"), QStringList({"20260302223000", "20260301223000"}));
+    QVERIFY(db().device("SN1"));
+    QVERIFY(db().record("SN1", "20260301223000").startDateTime.isValid());
 }
 
 int main(int argc, char *argv[])

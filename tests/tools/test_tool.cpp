@@ -1,5 +1,6 @@
 #include "test_tool.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,6 +108,22 @@ void TestTool::unreadableRecordingsFailWithTheReason()
     QVERIFY(r.out.isEmpty());
     QVERIFY2(QString::fromUtf8(r.err).contains(reason), r.err.constData());
     QVERIFY(!QFileInfo::exists(m_dir.filePath("out.pdf")) && !QFileInfo::exists(m_dir.filePath("out.csv")));
+}
+
+void TestTool::damagedDatabaseIsLeftAlone()
+{
+    QVERIFY(QDir().mkpath(m_dir.filePath("damaged")));
+    const QByteArray garbage(3000, '\x5a');
+    write("damaged/db_o2.db", garbage);
+    const QString night = write("20260301223000", RecordingWriter::newFormat().spo2({97, 96}).bytes());
+    const ToolRun r = tool({"import", "--data-dir", m_dir.filePath("damaged"), "--sn", "SN1", "--branch", "2B010000",
+                            night});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("damaged"), r.err.constData());
+    QFile file(m_dir.filePath("damaged/db_o2.db"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), garbage);
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("damaged/SN1")));
 }
 
 void TestTool::lostOutputFails()

@@ -16,6 +16,7 @@ private slots:
     void unreadableRecordingsFailWithTheReason_data();
     void unreadableRecordingsFailWithTheReason();
     void lostOutputFails();
+    void damagedDatabaseIsLeftAlone();
     void wrongUsage_data();
     void wrongUsage();
     void everyListedCommandExplainsItself();
