@@ -12,7 +12,9 @@
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "buildconfig.h"
@@ -24,6 +26,7 @@
 namespace {
 
 constexpr int wantedNights = 500;
+constexpr int rounds = 3;
 constexpr int userId = 31;
 const char *const email = "bench@example.org";
 const char *const password = "bench";
@@ -34,6 +37,12 @@ int storedNights()
     for (const QVector<CheckInfo> &device : RecordDatabase::instance().allRecords())
         nights += device.size();
     return nights;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 bool syncOnce(SyncHelper &helper, double &ms)
@@ -48,21 +57,39 @@ bool syncOnce(SyncHelper &helper, double &ms)
     return done.takeFirst().at(0).toBool();
 }
 
-double bareRoundTrips(const QString &url, int count)
+bool login(SyncHelper &helper)
 {
-    QNetworkAccessManager manager;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i) {
-        QNetworkRequest request{QUrl(url)};
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        QNetworkReply *reply = manager.post(request, QByteArray("{}"));
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        reply->deleteLater();
-    }
-    return timer.nsecsElapsed() / 1e6;
+    QSignalSpy spy(&helper, &SyncHelper::loginReturn);
+    emit helper.goLogin(QString::fromLatin1(email), QString::fromLatin1(password));
+    return spy.wait(10000) && spy.takeFirst().at(0).toBool();
+}
+
+// Milliseconds per request, asked from a thread of its own as the sync
+// thread asks, while this thread serves them.
+double bareRoundTrip(const QString &url, int count)
+{
+    qint64 ns = 0;
+    QThread *client = QThread::create([&] {
+        QNetworkAccessManager manager;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < count; ++i) {
+            QNetworkRequest request{QUrl(url)};
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+            QNetworkReply *reply = manager.post(request, QByteArray("{}"));
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+            delete reply;
+        }
+        ns = timer.nsecsElapsed();
+    });
+    QEventLoop loop;
+    QObject::connect(client, &QThread::finished, &loop, &QEventLoop::quit);
+    client->start();
+    loop.exec();
+    delete client;
+    return ns / 1e6 / count;
 }
 
 } // namespace
@@ -73,7 +100,6 @@ int main(int argc, char **argv)
     // A debug line per parsed night would be timed as well.
     QLoggingCategory::setFilterRules(QStringLiteral("nocturnix.*.debug=false"));
     QTemporaryDir source;
-    QTemporaryDir target;
 
     // Each demo pass holds the same recorders; moving it by whole years
     // gives new nights instead of the same ones again.
@@ -93,50 +119,71 @@ int main(int argc, char **argv)
         }
     }
 
-    FakeCloudServer server(QString::fromLatin1(NOCTURNIX_SIGN_SALT));
-    server.addAccount(QString::fromLatin1(email), QString::fromLatin1(password), userId, {7});
-    if (!server.listen()) {
-        std::fprintf(stderr, "local server does not listen\n");
-        return 1;
-    }
-    SyncHelper helper(server.apiUrl(), CloudTimeouts(), QString::fromLatin1(NOCTURNIX_SIGN_SALT));
-    QSignalSpy login(&helper, &SyncHelper::loginReturn);
-    emit helper.goLogin(QString::fromLatin1(email), QString::fromLatin1(password));
-    if (!login.wait(10000) || !login.takeFirst().at(0).toBool()) {
-        std::fprintf(stderr, "login failed\n");
-        return 1;
+    // Each round uploads into an account of its own and restores into an
+    // empty directory; the floor is taken beside each of them.
+    QVector<double> floorMs, uploadMs, restoreMs;
+    int uploaded = 0;
+    int restored = 0;
+    for (int round = 0; round < rounds; ++round) {
+        RecordDatabase &db = RecordDatabase::instance();
+        db.close();
+        if (!db.openAt(source.path()) || !db.forgetDeviceCloudIds() || !db.forgetRecordCloudIds()) {
+            std::fprintf(stderr, "cannot open the source database\n");
+            return 1;
+        }
+        FakeCloudServer server(QString::fromLatin1(NOCTURNIX_SIGN_SALT));
+        server.addAccount(QString::fromLatin1(email), QString::fromLatin1(password), userId, {7});
+        if (!server.listen()) {
+            std::fprintf(stderr, "local server does not listen\n");
+            return 1;
+        }
+        SyncHelper helper(server.apiUrl(), CloudTimeouts(), QString::fromLatin1(NOCTURNIX_SIGN_SALT));
+        if (!login(helper)) {
+            std::fprintf(stderr, "login failed\n");
+            return 1;
+        }
+        const QString echo = server.apiUrl() + QStringLiteral("/bench/echo");
+        floorMs << bareRoundTrip(echo, uploadable);
+        double ms = 0;
+        if (!syncOnce(helper, ms)) {
+            std::fprintf(stderr, "upload failed\n");
+            return 1;
+        }
+        uploaded = server.records(userId).size();
+        uploadMs << ms / qMax(1, uploaded);
+
+        QTemporaryDir target;
+        db.close();
+        if (!db.openAt(target.path())) {
+            std::fprintf(stderr, "cannot open the restore database\n");
+            return 1;
+        }
+        floorMs << bareRoundTrip(echo, uploadable);
+        if (!syncOnce(helper, ms)) {
+            std::fprintf(stderr, "restore failed\n");
+            return 1;
+        }
+        restored = storedNights();
+        restoreMs << ms / qMax(1, restored);
+        helper.shutdown();
+        db.close();
+        if (restored != uploaded) {
+            std::fprintf(stderr, "%d nights uploaded, %d restored\n", uploaded, restored);
+            return 1;
+        }
     }
 
-    double uploadMs = 0;
-    if (!syncOnce(helper, uploadMs)) {
-        std::fprintf(stderr, "upload failed\n");
-        return 1;
+    const double floor = median(floorMs);
+    const double upload = median(uploadMs);
+    const double restore = median(restoreMs);
+    std::printf("sync, %d nights each way, median of %d rounds\n", uploaded, rounds);
+    std::printf("  bare round trip   %7.3f ms/request, the floor\n", floor);
+    std::printf("  upload            %7.3f ms/night  %5.1fx floor (target 6x)\n", upload, upload / floor);
+    std::printf("  restore           %7.3f ms/night  %5.1fx floor (target 6x)\n", restore, restore / floor);
+    // A busy machine moves single rounds a lot; each is shown beside the medians.
+    for (int i = 0; i < rounds; ++i) {
+        std::printf("  round %d: floor %.3f / %.3f ms, upload %.3f, restore %.3f ms/night\n", i + 1, floorMs[2 * i],
+                    floorMs[2 * i + 1], uploadMs[i], restoreMs[i]);
     }
-    const int uploaded = server.records(userId).size();
-
-    RecordDatabase::instance().close();
-    if (!RecordDatabase::instance().openAt(target.path())) {
-        std::fprintf(stderr, "cannot open the restore database\n");
-        return 1;
-    }
-    double restoreMs = 0;
-    if (!syncOnce(helper, restoreMs)) {
-        std::fprintf(stderr, "restore failed\n");
-        return 1;
-    }
-    const int restored = storedNights();
-    helper.shutdown();
-
-    const double bareMs = bareRoundTrips(server.apiUrl() + QStringLiteral("/bench/echo"), uploaded);
-    const double floorMs = bareMs / qMax(1, uploaded);
-    const double uploadNightMs = uploadMs / qMax(1, uploaded);
-    const double restoreNightMs = restoreMs / qMax(1, restored);
-    std::printf("sync, %d nights uploaded, %d restored\n", uploaded, restored);
-    std::printf("  bare round trips   %8.1f ms  %7.3f ms/request (%d), the floor\n", bareMs, floorMs, uploaded);
-    std::printf("  upload             %8.1f ms  %7.3f ms/night  %5.1fx floor (target 6x)\n", uploadMs, uploadNightMs,
-                uploadNightMs / floorMs);
-    std::printf("  restore            %8.1f ms  %7.3f ms/night  %5.1fx floor (target 6x)\n", restoreMs, restoreNightMs,
-                restoreNightMs / floorMs);
-    RecordDatabase::instance().close();
-    return restored == uploaded ? 0 : 1;
+    return 0;
 }
