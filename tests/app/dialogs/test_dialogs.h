@@ -54,6 +54,8 @@ private slots:
     void refusedDirectoriesMoveNothing_data();
     void refusedDirectoriesMoveNothing();
     void moveTakesEveryNightAlong();
+    void failedMoveStaysOnTheOldDirectory_data();
+    void failedMoveStaysOnTheOldDirectory();
 
 private:
     QString oldDir() const;

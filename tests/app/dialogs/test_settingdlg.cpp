@@ -12,12 +12,19 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStorageInfo>
 #include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
 
 #include "appconfig.h"
 #include "checkinfo.h"
 #include "deviceinfo.h"
 #include "messagebox.h"
+#include "movefilethread.h"
 #include "patientinfo.h"
 #include "recorddatabase.h"
 #include "settingdlg.h"
@@ -72,6 +79,78 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A 1 MB file system of its own; only root can mount one, elsewhere the
+// test rows that need it are skipped.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &path)
+        : m_path(path)
+    {
+#ifdef Q_OS_LINUX
+        m_mounted = QDir().mkpath(path) && geteuid() == 0
+            && ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=1m") == 0;
+#endif
+    }
+    ~SmallDisk()
+    {
+#ifdef Q_OS_LINUX
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+#endif
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    // Fills the disk until only `bytes` are free.
+    bool leaveFree(qint64 bytes) const
+    {
+        const qint64 fill = QStorageInfo(m_path).bytesAvailable() - bytes;
+        return fill > 0 && writeFile(m_path + QStringLiteral("/filler"), QByteArray(int(fill), 'x'));
+    }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+enum MoveFault {
+    CopyCutShort,        // stand-in disk: the copy stops when full and says it worked
+    TooLittleRoom,       // stand-in disk: the free space is too small from the start
+    SmallDiskNearlyFull, // real small disk: the free space is too small from the start
+    SmallDiskFillsUp,    // real small disk that claims room enough: the copy runs out of space
+};
+
+MoveFileThread::Steps stepsFor(MoveFault fault)
+{
+    MoveFileThread::Steps steps = MoveFileThread::Steps::real();
+    const auto roomEnough = [](const QString &) { return qint64(1) << 40; };
+    const auto otherDisk = [](const QString &, const QString &) { return false; };
+    switch (fault) {
+    case CopyCutShort:
+        steps.sameFileSystem = otherDisk;
+        steps.freeBytes = roomEnough;
+        steps.rename = otherDisk;
+        steps.copy = [](const QString &from, const QString &to) {
+            QFile in(from), out(to);
+            return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+                && out.write(in.read(8)) >= 0;
+        };
+        break;
+    case TooLittleRoom:
+        steps.sameFileSystem = otherDisk;
+        steps.freeBytes = [](const QString &) { return qint64(1000); };
+        break;
+    case SmallDiskNearlyFull:
+        break;
+    case SmallDiskFillsUp:
+        steps.freeBytes = roomEnough;
+        break;
+    }
+    return steps;
 }
 
 } // namespace
@@ -433,4 +512,64 @@ void TestSettingDlg::moveTakesEveryNightAlong()
     QCOMPARE(AppConfig::instance().dataDir(), target);
     const QSettings ini(AppConfig::instance().path(), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("dataDir")).toString(), target);
+}
+
+void TestSettingDlg::failedMoveStaysOnTheOldDirectory_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("message");   // how the box begins
+
+    const QString noRoom = QStringLiteral("There is not enough free space in ");
+    const QString undone = QStringLiteral("The data could not be moved to ");
+    QTest::newRow("copy cut short, reported as done") << int(CopyCutShort) << undone;
+    QTest::newRow("too little room, said before moving") << int(TooLittleRoom) << noRoom;
+    QTest::newRow("nearly full small file system") << int(SmallDiskNearlyFull) << noRoom;
+    QTest::newRow("small file system fills up during the copy") << int(SmallDiskFillsUp) << undone;
+}
+
+void TestSettingDlg::failedMoveStaysOnTheOldDirectory()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, message);
+    storeNights();
+    SmallDisk disk(m_dir->filePath(QStringLiteral("small")));
+    const bool onSmallDisk = fault == SmallDiskNearlyFull || fault == SmallDiskFillsUp;
+    if (onSmallDisk && !disk.isMounted())
+        QSKIP("a file system of its own needs root and tmpfs");
+    // Room for the folders, not for the database.
+    if (onSmallDisk)
+        QVERIFY(disk.leaveFree(12 * 1024));
+    const QString target = onSmallDisk ? m_dir->filePath(QStringLiteral("small/DATA"))
+                                       : m_dir->filePath(QStringLiteral("moved/DATA"));
+
+    SettingDlg dialog;
+    dialog.setMoveSteps(stepsFor(MoveFault(fault)));
+    QSignalSpy ended(&dialog, &SettingDlg::endSetting);
+    dialog.show();
+    child<QLineEdit>(&dialog, "editDataDir")->setText(target);
+    okButton(dialog)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isMoving(), 10000);
+
+    const QList<MessageBox::Asked> asked = MessageBox::takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().icon, QMessageBox::Critical);
+    QVERIFY2(asked.first().text.startsWith(message), qPrintable(asked.first().text));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(okButton(dialog)->isEnabled());
+    QVERIFY(child<QProgressBar>(&dialog, "progressBar")->isHidden());
+    QCOMPARE(ended.count(), 0);
+
+    QCOMPARE(AppConfig::instance().dataDir(), oldDir());
+    const QSettings ini(AppConfig::instance().path(), QSettings::IniFormat);
+    QVERIFY(ini.value(QStringLiteral("dataDir")).toString() != target);
+    RecordDatabase &db = RecordDatabase::instance();
+    QVERIFY(db.isOpen());
+    QCOMPARE(db.dataDir(), oldDir());
+    QCOMPARE(db.recordList(QStringLiteral("SN1")), QStringList({nights.at(1), nights.at(0)}));
+    for (const QString &checkTime : nights) {
+        QFile file(oldDir() + QStringLiteral("/SN1/") + checkTime);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), checkTime.toLatin1());
+    }
+    QCOMPARE(DataDirAccess::countFiles(target), 0);
 }
