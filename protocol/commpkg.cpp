@@ -48,31 +48,56 @@ QByteArray CommPkg::build(quint8 command, const QByteArray &payload)
     return request.serialize();
 }
 
-std::optional<CommPkg> CommPkg::parse(const QByteArray &received)
+namespace {
+
+struct Scan
 {
-    int start = received.indexOf(char(header));
+    std::optional<CommPkg> reply;
+    bool damaged = false; // a whole framed reply with a wrong CRC came before
+};
+
+Scan scan(const QByteArray &received)
+{
+    Scan result;
+    int start = received.indexOf(char(CommPkg::header));
     while (start >= 0) {
         const int available = received.size() - start;
-        if (available < overhead)
-            return std::nullopt;
+        if (available < CommPkg::overhead)
+            return result;
         const quint8 command = at(received, start + 1);
         const bool framed = at(received, start + 2) == quint8(~command)
             && at(received, start + 3) == replyMarker;
         if (framed) {
             const int length = at(received, start + 5) | (at(received, start + 6) << 8);
-            if (available < length + overhead)
-                return std::nullopt;
+            if (available < length + CommPkg::overhead)
+                return result;
             CommPkg reply;
             reply.command = command;
             reply.marker = replyMarker;
             reply.reserved = at(received, start + 4);
             reply.payload = received.mid(start + 7, length);
             reply.crc = at(received, start + 7 + length);
-            if (reply.crc == reply.computeCrc())
-                return reply;
+            if (reply.crc == reply.computeCrc()) {
+                result.reply = reply;
+                return result;
+            }
+            result.damaged = true;
         }
         // This 0xA5 was noise; look for the next one.
-        start = received.indexOf(char(header), start + 1);
+        start = received.indexOf(char(CommPkg::header), start + 1);
     }
-    return std::nullopt;
+    return result;
+}
+
+} // namespace
+
+std::optional<CommPkg> CommPkg::parse(const QByteArray &received)
+{
+    return scan(received).reply;
+}
+
+bool CommPkg::holdsDamaged(const QByteArray &received)
+{
+    const Scan result = scan(received);
+    return !result.reply && result.damaged;
 }

@@ -29,4 +29,7 @@ struct CommPkg
     // The first complete valid reply in `received`, skipping noise before it.
     // None while the reply is still incomplete; bytes behind it are ignored.
     static std::optional<CommPkg> parse(const QByteArray &received);
+    // Whether `received` holds a reply whose every byte has arrived but whose
+    // CRC does not match: a damaged reply, not one still arriving.
+    static bool holdsDamaged(const QByteArray &received);
 };

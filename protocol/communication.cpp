@@ -1,6 +1,7 @@
 #include "communication.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "branchcodes.h"
@@ -419,6 +420,7 @@ int Communication::receiveFile(QSaveFile &file, qint64 size)
     int last = COMM_OK;
     bool sendEnd = true;
     bool complete = false;
+    bool writeFailed = false;
     while (received < size && !m_stop) {
         bool requestOk = false;
         const QByteArray request = chunkRequest(chunkIndex, received, requestOk);
@@ -438,7 +440,8 @@ int Communication::receiveFile(QSaveFile &file, qint64 size)
         }
         chunk.truncate(int(qMin<qint64>(chunk.size(), size - received)));
         if (file.write(chunk) != chunk.size()) {
-            logBoth(QStringLiteral("write error, ") + file.fileName());
+            logBoth(QStringLiteral("write error, %1: ").arg(file.fileName()) + file.errorString());
+            writeFailed = true;
             break;
         }
         ++chunkIndex;
@@ -448,17 +451,37 @@ int Communication::receiveFile(QSaveFile &file, qint64 size)
     }
     if (sendEnd && last != COMM_ERR_TIMEOUT)
         endReadFile();
+    if (writeFailed) {
+        file.cancelWriting();
+        return DownloadFileError;
+    }
     if (!complete) {
         file.cancelWriting();
         logApp(QStringLiteral("download failed: %1 of %2 bytes, ").arg(received).arg(size) + file.fileName());
         return DownloadFailed;
     }
-    if (!file.commit()) {
-        logApp(QStringLiteral("open file err, ") + file.fileName());
-        return DownloadFileError;
+    return commitWhole(file, size) ? DownloadOk : DownloadFileError;
+}
+
+bool Communication::commitWhole(QSaveFile &file, qint64 size)
+{
+    // Buffered bytes meet a full disk only here; a failed flush or commit
+    // leaves no file under the final name.
+    const QString path = file.fileName();
+    if (!file.flush() || !file.commit()) {
+        logBoth(QStringLiteral("write error, %1: ").arg(path) + file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    // What the disk holds, not what the buffers took: the night must be whole.
+    const qint64 written = QFileInfo(path).size();
+    if (written != size) {
+        QFile::remove(path);
+        logBoth(QStringLiteral("write error, %1: %2 of %3 bytes on disk").arg(path).arg(written).arg(size));
+        return false;
     }
     emit downloadProgress(2, int(size), int(size));
-    return DownloadOk;
+    return true;
 }
 
 bool Communication::checkFile(const QString &name, int &error)

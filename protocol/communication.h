@@ -84,6 +84,7 @@ private:
     bool encryptIfNeeded(QByteArray &payload) const;
     QByteArray chunkRequest(int chunkIndex, qint64 offset, bool &ok) const;
     int receiveFile(class QSaveFile &file, qint64 size);
+    bool commitWhole(QSaveFile &file, qint64 size);
 
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_recorderLocked{false};

@@ -92,8 +92,15 @@ int LinkExchange::takeReply(HidBase &link, const QByteArray &buffer, QByteArray 
         plain = reply.payload;
     } else {
         const std::optional<CommPkg> reply = CommPkg::parse(buffer);
-        if (!reply)
-            return COMM_OK;
+        if (!reply) {
+            // Waiting on would end in a time-out, which is never retried;
+            // a damaged reply is, as in the legacy framing.
+            if (!CommPkg::holdsDamaged(buffer))
+                return COMM_OK;
+            complete = true;
+            qCDebug(lcProtocol) << "[ERR RECV] bad pkg, crc";
+            return COMM_ERR_BAD_PKG;
+        }
         complete = true;
         plain = reply->payload;
     }

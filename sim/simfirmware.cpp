@@ -150,6 +150,7 @@ QByteArray SimFirmware::answer(const Request &request)
         return frame(request, true, reply);
     }
     bool ok = true;
+    const int chunkNo = m_state.chunksServed;
     QByteArray reply = request.legacy ? answerLegacy(request, payload, ok) : answerCurrent(request, payload, ok);
     if (!ok && !request.legacy)
         return {};
@@ -159,7 +160,10 @@ QByteArray SimFirmware::answer(const Request &request)
         if (isChunk && m_config.badCipherFromChunk >= 0 && m_state.chunksServed > m_config.badCipherFromChunk)
             reply.chop(1);
     }
-    return frame(request, ok, reply);
+    QByteArray bytes = frame(request, ok, reply);
+    if (isChunk && m_state.chunksServed > chunkNo && chunkNo == m_config.badCrcAtChunk)
+        bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x01);
+    return bytes;
 }
 
 QByteArray SimFirmware::answerLegacy(const Request &request, const QByteArray &payload, bool &ok)

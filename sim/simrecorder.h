@@ -45,6 +45,7 @@ struct Config
     int unplugAfterChunk = -1;   // unplugged once this many chunks were served
     int badCipherFromChunk = -1; // encrypted chunk replies from this one on lose a byte
     int emptyChunkAt = -1;       // this chunk comes back empty
+    int badCrcAtChunk = -1;      // this chunk's reply has a wrong CRC; the one asked for next is sound
     int fileListCountDelta = 0;  // added to the count byte of the file list
     int replyDelayMs = 0;        // before the first report of a reply
     int reportGapMs = 0;         // before each report

@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "commfixture.h"
 #include "commpkg.h"
 #include "communication.h"
@@ -28,6 +31,29 @@ bool logged(const QString &text)
 }
 
 const QString night = QStringLiteral("20260314223005");
+
+// While it lives, no file of this process grows past `bytes`: writes fail
+// with an error as on a full disk instead of raising a signal.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_handler(signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limited{qMin(bytes, m_before.rlim_max), m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    sighandler_t m_handler;
+    rlimit m_before{};
+};
 
 } // namespace
 
@@ -107,6 +133,8 @@ private slots:
     void downloadsWholeFile();
     void failedDownloadLeavesNoFile_data();
     void failedDownloadLeavesNoFile();
+    void fullDiskLeavesNoFile_data();
+    void fullDiskLeavesNoFile();
     void stopDuringDownloadLeavesNoFile();
     void checkFileSkipsUnfinishedRecording();
 };
@@ -412,10 +440,14 @@ void TestComm::downloadsWholeFile_data()
     QTest::addColumn<Bridge>("bridge");
     QTest::addColumn<int>("framing");
     QTest::addColumn<bool>("aes");
-    QTest::newRow("own HID, legacy") << Bridge::Own << 1 << false;
-    QTest::newRow("own HID, current, AES") << Bridge::Own << 2 << true;
-    QTest::newRow("CH9326, legacy, AES") << Bridge::CH9326 << 1 << true;
-    QTest::newRow("Holtek, current, AES, split replies") << Bridge::Holtek << 2 << true;
+    QTest::addColumn<int>("badCrcAt");
+    QTest::newRow("own HID, legacy") << Bridge::Own << 1 << false << -1;
+    QTest::newRow("own HID, current, AES") << Bridge::Own << 2 << true << -1;
+    QTest::newRow("CH9326, legacy, AES") << Bridge::CH9326 << 1 << true << -1;
+    QTest::newRow("Holtek, current, AES, split replies") << Bridge::Holtek << 2 << true << -1;
+    QTest::newRow("legacy chunk with a wrong CRC is asked again") << Bridge::Own << 1 << false << 3;
+    QTest::newRow("current chunk with a wrong CRC is asked again") << Bridge::Own << 2 << false << 3;
+    QTest::newRow("current chunk with a wrong CRC, split, AES") << Bridge::Holtek << 2 << true << 3;
 }
 
 void TestComm::downloadsWholeFile()
@@ -423,10 +455,12 @@ void TestComm::downloadsWholeFile()
     QFETCH(Bridge, bridge);
     QFETCH(int, framing);
     QFETCH(bool, aes);
+    QFETCH(int, badCrcAt);
     SimRecorder::Config config = recorder(bridge, framing, aes);
     const QByteArray bytes = recordingBytes(3001);
     config.files.insert(night, bytes);
     config.splitReplies = bridge == Bridge::Holtek;
+    config.badCrcAtChunk = badCrcAt;
     Communication &comm = connectTo(config);
     QSignalSpy progress(&comm, &Communication::downloadProgress);
     QVERIFY(comm.openDevice());
@@ -440,6 +474,8 @@ void TestComm::downloadsWholeFile()
     QCOMPARE(progress.first(), QVariantList({0, 0, 3001}));
     QCOMPARE(progress.last(), QVariantList({2, 3001, 3001}));
     QCOMPARE(SimRecorder::state().endReads, 1);
+    const int chunks = (3001 + config.chunkSize - 1) / config.chunkSize;
+    QCOMPARE(SimRecorder::state().chunksServed, badCrcAt < 0 ? chunks : chunks + 1);
 }
 
 void TestComm::failedDownloadLeavesNoFile_data()
@@ -485,6 +521,33 @@ void TestComm::failedDownloadLeavesNoFile()
     QCOMPARE(comm.downloadFile(night, local), expected);
     QCOMPARE(dataFiles(), QStringList());
     QCOMPARE(SimRecorder::state().endReads, endReads);
+}
+
+void TestComm::fullDiskLeavesNoFile_data()
+{
+    QTest::addColumn<int>("size");
+    // Qt buffers the first 16 KiB: a small night meets the full disk only
+    // when it is committed, a large one in a write.
+    QTest::newRow("found at the commit") << 3000;
+    QTest::newRow("found in a write") << 40000;
+}
+
+void TestComm::fullDiskLeavesNoFile()
+{
+    QFETCH(int, size);
+    SimRecorder::Config config = recorder(Bridge::Own, 2, false);
+    config.files.insert(night, recordingBytes(size));
+    config.chunkSize = 1024;
+    Communication &comm = connectTo(config);
+    QVERIFY(comm.openDevice());
+    QVERIFY(comm.getDeviceInfo());
+    {
+        const FileSizeLimit full(2048);
+        QCOMPARE(comm.downloadFile(night, night), int(Communication::DownloadFileError));
+    }
+    QCOMPARE(dataFiles(), QStringList());
+    QVERIFY2(logged("write error"), qPrintable(g_log.join('\n')));
+    QCOMPARE(SimRecorder::state().endReads, 1);
 }
 
 void TestComm::stopDuringDownloadLeavesNoFile()

@@ -151,30 +151,36 @@ void TestFraming::currentReplyIsFound()
     QCOMPARE(int(reply->command), 0xE1);
     QCOMPARE(reply->payload, QByteArray("pong"));
     QCOMPARE(reply->serialize(), makeCurrentReply(0xE1, "pong"));
+    QVERIFY(!CommPkg::holdsDamaged(received));
 }
 
 void TestFraming::currentReplyIsNotFound_data()
 {
     QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<bool>("damaged");
     const QByteArray reply = makeCurrentReply(0xE1, "pong");
-    QTest::newRow("nothing") << QByteArray();
-    QTest::newRow("no header") << hex("0102030405060708090a");
-    QTest::newRow("shorter than a header") << reply.left(7);
+    QTest::newRow("nothing") << QByteArray() << false;
+    QTest::newRow("no header") << hex("0102030405060708090a") << false;
+    QTest::newRow("shorter than a header") << reply.left(7) << false;
+    QTest::newRow("payload still arriving") << reply.left(reply.size() - 1) << false;
     QByteArray marker0 = reply;
     marker0[3] = 0;
-    QTest::newRow("marker 0") << marker0;
+    QTest::newRow("marker 0") << marker0 << false;
     QByteArray complement = reply;
     complement[2] = char(complement.at(2) ^ 0x10);
-    QTest::newRow("wrong complement") << complement;
+    QTest::newRow("wrong complement") << complement << false;
     QByteArray badCrc = reply;
     badCrc[badCrc.size() - 1] = char(badCrc.back() ^ 1);
-    QTest::newRow("wrong crc") << badCrc;
+    QTest::newRow("wrong crc") << badCrc << true;
+    QTest::newRow("wrong crc behind noise") << hex("a501") + badCrc << true;
 }
 
 void TestFraming::currentReplyIsNotFound()
 {
     QFETCH(QByteArray, received);
+    QFETCH(bool, damaged);
     QVERIFY(!CommPkg::parse(received));
+    QCOMPARE(CommPkg::holdsDamaged(received), damaged);
 }
 
 void TestFraming::currentReplySplitAcrossReads()
