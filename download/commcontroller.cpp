@@ -51,6 +51,7 @@ QString CommController::endMessage(int code)
     case TransferNotStarted: return QCoreApplication::translate("MainWindow", "Can not get file information.");
     case NothingNew: return QCoreApplication::translate("MainWindow", "No data.");
     case DownloadFailed: return QCoreApplication::translate("MainWindow", "Download failed.");
+    case NoFileList: return QCoreApplication::translate("MainWindow", "Can not get the device's record list.");
     default: return QString();
     }
 }
@@ -231,53 +232,87 @@ int CommController::download()
     emit pingResult(true, m_comm->isAESComm() == 1);
     noteBranchCode(branchCode);
 
-    const QStringList names = downloadList(sn);
+    QStringList names;
+    QStringList notFetched;
+    // Without the list nothing is known to be stored already: never "nothing new".
+    if (!downloadList(sn, names, notFetched))
+        return NoFileList;
     if (names.isEmpty())
-        return NothingNew;
+        return notFetched.isEmpty() ? NothingNew : TransferNotStarted;
     m_fileCount = names.size();
     emit updateDownloadProgressBar(QString(), 0, m_fileCount * 100);
 
     bool allStored = true;
-    for (int i = 0; i < names.size() && !m_stop; ++i) {
-        m_fileName = names.at(i);
-        m_fileIndex = i;
+    int next = 0;
+    for (; next < names.size() && !m_stop; ++next) {
+        m_fileName = names.at(next);
+        m_fileIndex = next;
         qCDebug(lcProtocol) << "[INFO] start download:" << m_fileName;
         const int result = m_comm->downloadFile(m_fileName, m_fileName);
+        if (result == Communication::DownloadStartFailed) {
+            // One night the recorder will not hand over must not keep the
+            // others back; a recorder that went away keeps them all.
+            reportNotFetched(sn, m_fileName, notFetched);
+            if (m_stop)
+                break;
+            if (m_comm->ping(false))
+                continue;
+            for (const QString &name : names.mid(next + 1))
+                reportNotFetched(sn, name, notFetched);
+            return TransferNotStarted;
+        }
         if (result != Communication::DownloadOk)
             return result;
         allStored = storeDownloaded(sn, m_fileName, branchCode) && allStored;
     }
-    return allStored ? Downloaded : DownloadFailed;
+    // Stopped part-way: the nights left on the recorder were not fetched.
+    if (next < names.size() || !allStored)
+        return DownloadFailed;
+    return notFetched.isEmpty() ? Downloaded : TransferNotStarted;
 }
 
-QStringList CommController::downloadList(const QString &sn)
+bool CommController::downloadList(const QString &sn, QStringList &names, QStringList &notFetched)
 {
     RecordDatabase &db = RecordDatabase::instance();
     const QStringList stored = db.recordList(sn);
     QStringList listed;
-    if (!m_comm->getFileList(listed))
+    if (!m_comm->getFileList(listed)) {
         appLog(QStringLiteral("get device record list failed."));
+        return false;
+    }
 
     // Tombstones are asked per recording: two recorders may well hold
     // nights that started in the same second.
-    QStringList names;
+    QStringList wanted;
     for (const QString &name : qAsConst(listed)) {
-        if (names.contains(name) || stored.contains(name) || db.isDeleted(sn + name))
+        if (wanted.contains(name) || stored.contains(name) || db.isDeleted(sn + name))
             continue;
-        names.append(name);
+        wanted.append(name);
     }
     qCDebug(lcProtocol) << "file list in db" << stored;
-    qCDebug(lcProtocol) << "download list" << names;
-    if (m_comm->protocolType() != 1)
-        return names;
+    qCDebug(lcProtocol) << "download list" << wanted;
+    if (m_comm->protocolType() != 1) {
+        names = wanted;
+        return true;
+    }
 
-    QStringList downloadable;
-    for (const QString &name : qAsConst(names)) {
+    for (const QString &name : qAsConst(wanted)) {
         int error = 0;
         if (m_comm->checkFile(name, error))
-            downloadable.append(name);
+            names.append(name);
+        else if (error != 0)
+            reportNotFetched(sn, name, notFetched);
+        // Otherwise the recorder is still writing it: fetched once it is done.
     }
-    return downloadable;
+    return true;
+}
+
+void CommController::reportNotFetched(const QString &sn, const QString &name, QStringList &notFetched)
+{
+    notFetched.append(name);
+    appLog(QStringLiteral("(%1)(%2) listed but not downloaded").arg(sn, name));
+    emit fileStoreProblem(sn, name, tr("%1 is listed by the device but could not be downloaded; it is tried again "
+                                       "with the next download.").arg(name));
 }
 
 bool CommController::storeDownloaded(const QString &sn, const QString &name, const QString &branchCode)

@@ -31,6 +31,7 @@ public:
         TransferNotStarted = 4,
         NothingNew = 5,
         DownloadFailed = 6,
+        NoFileList = 8,
     };
 
     // The status text of a download's end; empty for an unknown code.
@@ -70,7 +71,10 @@ public slots:
 
 private:
     int download();
-    QStringList downloadList(const QString &sn);
+    // False when the recorder's list could not be read. `notFetched` gets
+    // the listed nights the recorder refuses to hand over.
+    bool downloadList(const QString &sn, QStringList &names, QStringList &notFetched);
+    void reportNotFetched(const QString &sn, const QString &name, QStringList &notFetched);
     bool storeDownloaded(const QString &sn, const QString &name, const QString &branchCode);
     void noteBranchCode(const QString &branchCode);
     void setClockOfNewRecorder(const QString &snBeforePing);

@@ -64,7 +64,8 @@ signals:
     void findBranchCode();
     void updateDownloadProgressBar(QString fileName, int value, int max);
     void fileDownloadSuccess(QString sn, QString fileName);
-    // A file arrived but could not be stored as it should; text is for the user.
+    // A listed night could not be fetched, or arrived but could not be stored
+    // as it should; text is for the user.
     void fileStoreProblem(QString sn, QString fileName, QString text);
     void downloadEnd(int errorCode);
 };

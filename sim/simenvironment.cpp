@@ -13,6 +13,8 @@
 //   NOCTURNIX_SIM_SN       serial number                  (SIM00001)
 //   NOCTURNIX_SIM_BRANCH   branch code                    (2B010000)
 //   NOCTURNIX_SIM_FILES    directory whose files are the recordings (none)
+//   NOCTURNIX_SIM_LISTED   the file list, names separated by commas; a name
+//                          without a file is listed but cannot be read (the files)
 //   NOCTURNIX_SIM_UNPLUGGED 1: no recorder attached
 SimRecorder::Config SimRecorder::configFromEnvironment()
 {
@@ -34,6 +36,9 @@ SimRecorder::Config SimRecorder::configFromEnvironment()
     c.branchCode = value("NOCTURNIX_SIM_BRANCH", c.branchCode);
     c.plugged = value("NOCTURNIX_SIM_UNPLUGGED", QStringLiteral("0")) != QLatin1String("1");
     c.locked = value("NOCTURNIX_SIM_LOCKED", QStringLiteral("0")) == QLatin1String("1");
+    const QString listed = value("NOCTURNIX_SIM_LISTED", QString());
+    if (!listed.isEmpty())
+        c.listedNames = listed.split(QLatin1Char(','));
     const QString files = value("NOCTURNIX_SIM_FILES", QString());
     if (!files.isEmpty()) {
         const QDir dir(files);

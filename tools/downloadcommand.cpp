@@ -25,7 +25,9 @@ ToolCommand DownloadCommand::command()
          QStringLiteral("a transfer failed or a recording was not stored, or the model is not supported")},
         {ExitNoDeviceInfo, QStringLiteral("the recorder did not identify itself")},
         {ExitFileNotCreated, QStringLiteral("a recording could not be written into the data directory")},
-        {ExitTransferNotStarted, QStringLiteral("the recorder did not describe a recording")},
+        {ExitTransferNotStarted,
+         QStringLiteral("the recorder listed recordings it did not hand over (named on standard error)")},
+        {ExitNoFileList, QStringLiteral("the recorder's list of recordings could not be read")},
         {ExitRecorderLocked, QStringLiteral("a recorder is connected, but this user may not open it")},
     };
     c.run = run;
@@ -42,6 +44,7 @@ int DownloadCommand::exitStatus(int endCode, bool recorderLocked)
     case CommController::TransferNotStarted: return ExitTransferNotStarted;
     case CommController::NothingNew: return ExitNothingNew;
     case CommController::DownloadFailed: return ExitDownloadFailed;
+    case CommController::NoFileList: return ExitNoFileList;
     // No end reported, or one added since: never a success.
     default: return ExitFailed;
     }

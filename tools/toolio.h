@@ -24,9 +24,10 @@ enum ToolExit {
     ExitDownloadFailed = 6, // a transfer broke off, or a model the program refuses
     ExitNoDeviceInfo = 7, // the recorder answered but did not identify itself
     ExitFileNotCreated = 8, // a downloaded recording could not be written
-    ExitTransferNotStarted = 9, // the recorder did not describe a recording
+    ExitTransferNotStarted = 9, // the recorder listed a recording it did not hand over
     ExitRecorderRefused = 10, // the recorder refused the command
     ExitRecorderLocked = 11, // a recorder is plugged in, but this user may not open it
+    ExitNoFileList = 12, // the recorder's list of recordings could not be read
 };
 
 // Outcomes after which a run printed nothing on standard error.

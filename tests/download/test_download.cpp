@@ -101,6 +101,11 @@ private slots:
     void tombstonesAreAskedPerRecorder();
     void legacyCheckSkipsUnfinishedNights_data();
     void legacyCheckSkipsUnfinishedNights();
+    void listedNightsNotHandedOverAreNamed_data();
+    void listedNightsNotHandedOverAreNamed();
+    void unreadableFileListIsNoNothingNew_data();
+    void unreadableFileListIsNoNothingNew();
+    void stopBetweenNightsIsNoSuccess();
     void refusedInsertLeavesNoFile();
     void unreadableNightKeepsFileAndRow();
     void refusedRecorderLeavesNoTrace();
@@ -237,6 +242,77 @@ void TestDownload::legacyCheckSkipsUnfinishedNights()
     QCOMPARE(downloadHere(), end);
     QCOMPARE(m_log->stored, withFinished ? QStringList{checkTime(22)} : QStringList());
     QVERIFY(!QFileInfo::exists(pathOf("SN0042", checkTime(21))));
+}
+
+void TestDownload::listedNightsNotHandedOverAreNamed_data()
+{
+    QTest::addColumn<int>("framing");
+    QTest::addColumn<bool>("withDeliverable");
+    QTest::newRow("legacy: check refused, beside a night it hands over") << 1 << true;
+    QTest::newRow("current: transfer refused, beside a night it hands over") << 2 << true;
+    QTest::newRow("legacy: the only night listed") << 1 << false;
+    QTest::newRow("current: the only night listed") << 2 << false;
+}
+
+void TestDownload::listedNightsNotHandedOverAreNamed()
+{
+    QFETCH(int, framing);
+    QFETCH(bool, withDeliverable);
+    const QString missing = checkTime(21);
+    const QString present = checkTime(22);
+    QMap<QString, QByteArray> files;
+    if (withDeliverable)
+        files.insert(present, night(framing, 22));
+    SimRecorder::Config c = recorderWith(framing, false, files);
+    // Listed first: what follows it is still fetched.
+    c.listedNames = withDeliverable ? QStringList{missing, present} : QStringList{missing};
+    SimRecorder::configure(c);
+
+    QCOMPARE(downloadHere(), int(CommController::TransferNotStarted));
+    QCOMPARE(m_log->problems, QStringList{missing});
+    QCOMPARE(m_log->stored, withDeliverable ? QStringList{present} : QStringList());
+    if (withDeliverable)
+        QCOMPARE(fileBytes(pathOf("SN0042", present)), night(framing, 22));
+    QVERIFY(!QFileInfo::exists(pathOf("SN0042", missing)));
+
+    // Still missing the next time, and still said.
+    QCOMPARE(downloadHere(), int(CommController::TransferNotStarted));
+    QCOMPARE(m_log->problems, (QStringList{missing, missing}));
+}
+
+void TestDownload::unreadableFileListIsNoNothingNew_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("no answer") << "silent";
+    QTest::newRow("count and size disagree") << "count";
+}
+
+void TestDownload::unreadableFileListIsNoNothingNew()
+{
+    QFETCH(QString, fault);
+    SimRecorder::Config c = recorderWith(2, false, {{checkTime(21), night(2, 21)}});
+    if (fault == "silent")
+        c.refused.insert(0xF1);
+    else
+        c.fileListCountDelta = 1;
+    SimRecorder::configure(c);
+
+    QCOMPARE(downloadHere(), int(CommController::NoFileList));
+    QCOMPARE(m_log->pings, QVector<bool>{true});
+    QVERIFY(m_log->stored.isEmpty());
+}
+
+void TestDownload::stopBetweenNightsIsNoSuccess()
+{
+    QMap<QString, QByteArray> files;
+    for (int hour : {21, 22, 23})
+        files.insert(checkTime(hour), night(2, hour));
+    SimRecorder::configure(recorderWith(2, false, files));
+    connect(&controller(), &DeviceController::fileDownloadSuccess, this, [this] { m_controller->stop(false); },
+            Qt::DirectConnection);
+
+    QCOMPARE(downloadHere(), int(CommController::DownloadFailed));
+    QCOMPARE(m_log->stored, QStringList{checkTime(21)});
 }
 
 void TestDownload::refusedInsertLeavesNoFile()

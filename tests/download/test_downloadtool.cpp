@@ -17,6 +17,7 @@ private:
     {
         int exitCode;
         QString out;
+        QString err;
     };
 
     Run tool(const QStringList &args, const QStringList &simulator)
@@ -32,13 +33,16 @@ private:
         p.setProcessEnvironment(env);
         p.start(NOCTURNIX_TOOL, args);
         if (!p.waitForFinished(60000))
-            return {-1, QString()};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed()};
+            return {-1, QString(), QString()};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                QString::fromUtf8(p.readAllStandardError()).trimmed()};
     }
 
 private slots:
     void downloadsThenFindsNothingNew_data();
     void downloadsThenFindsNothingNew();
+    void nightNotHandedOverFailsTheRun_data();
+    void nightNotHandedOverFailsTheRun();
     void setTime_data();
     void setTime();
     void pingNamesTheMissingPermission();
@@ -80,6 +84,38 @@ void TestDownloadTool::downloadsThenFindsNothingNew()
     QCOMPARE(second.exitCode, 5);
     const Run unplugged = tool({"download", "--data-dir", data.path()}, simulator << "NOCTURNIX_SIM_UNPLUGGED=1");
     QCOMPARE(unplugged.exitCode, 4);
+}
+
+void TestDownloadTool::nightNotHandedOverFailsTheRun_data()
+{
+    QTest::addColumn<QStringList>("simulator");
+    QTest::newRow("current framing") << QStringList{"NOCTURNIX_SIM_BRANCH=2D010001"};
+    QTest::newRow("legacy framing") << QStringList{"NOCTURNIX_SIM_FRAMING=1"};
+}
+
+void TestDownloadTool::nightNotHandedOverFailsTheRun()
+{
+    QFETCH(QStringList, simulator);
+    QTemporaryDir nights;
+    QTemporaryDir data;
+    const QString present = "20260314220000";
+    const QString missing = "20260315221500";
+    QFile f(nights.filePath(present));
+    const QByteArray bytes = RecordingWriter::oldFormat()
+                                 .start(QDateTime::fromString(present, "yyyyMMddhhmmss"))
+                                 .spo2(QVector<int>(400, 95))
+                                 .bytes();
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    f.close();
+    simulator << "NOCTURNIX_SIM_FILES=" + nights.path() << "NOCTURNIX_SIM_SN=TOOL0002"
+              << "NOCTURNIX_SIM_LISTED=" + missing + "," + present;
+
+    const Run run = tool({"download", "--data-dir", data.path()}, simulator);
+    QCOMPARE(run.exitCode, 9);
+    QVERIFY2(run.out.contains("stored TOOL0002/" + present), qPrintable(run.out));
+    QCOMPARE(run.out.section('\n', -1), QString("Can not get file information."));
+    QVERIFY2(run.err.contains(missing) && !run.err.contains(present), qPrintable(run.err));
+    QVERIFY(QFileInfo::exists(data.filePath("TOOL0002/" + present)));
 }
 
 void TestDownloadTool::pingNamesTheMissingPermission()
