@@ -3,6 +3,7 @@
 #include "appconfig.h"
 #include "commcontroller.h"
 #include "crashhandler.h"
+#include "damageddatabase.h"
 #include "loghelper.h"
 #include "mainwindow.h"
 #include "setdatadirdlg.h"
@@ -125,8 +126,12 @@ int AppShell::run(int &argc, char **argv)
     QPointer<MainWindow> window;
     const auto openMainWindow = [&window] {
         const QString dataDir = AppConfig::instance().dataDir();
-        if (!RecordDatabase::instance().openAt(dataDir))
-            LogHelper::instance()->write(QStringLiteral("[ERR] cannot open the record database in ") + dataDir);
+        if (!RecordDatabase::instance().openAt(dataDir)) {
+            if (RecordDatabase::instance().isDamaged())
+                DamagedDatabase::recover(dataDir);
+            else
+                LogHelper::instance()->write(QStringLiteral("[ERR] cannot open the record database in ") + dataDir);
+        }
         window = new MainWindow(new CommController);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

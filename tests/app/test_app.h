@@ -72,3 +72,12 @@ private slots:
     void dumpPlace();
 };
 
+
+class TestDamagedDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keptAsideAndRebuiltOnRequest_data();
+    void keptAsideAndRebuiltOnRequest();
+};

@@ -27,5 +27,7 @@ int main(int argc, char *argv[])
     run(instance);
     TestCrashHandler crash;
     run(crash);
+    TestDamagedDatabase damaged;
+    run(damaged);
     return status;
 }
