@@ -14,9 +14,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTranslator>
 #include <QVector>
 
@@ -95,6 +98,90 @@ void AppShell::ensureDataLocation()
                          tr("Please relaunch the software with administrator privileges"), MessageBox::Ok);
 }
 
+// The box needs its own button labels, so it is built and run here; where
+// nobody could click it (tests, headless runs) MessageBox answers instead.
+int AppShell::askAboutDataDir(const QString &dir, DataDirAccess::Presence presence)
+{
+    const QString shown = QDir::toNativeSeparators(dir);
+    const QString title = tr("Data directory not available");
+    const QString text = presence == DataDirAccess::Presence::NotAFolder
+        ? tr("The data directory %1 is a file, not a folder.\n\nMove the file away and retry, or choose another "
+             "folder.").arg(shown)
+        : tr("The data directory %1 cannot be found. It may be on a drive that is not connected, or it was "
+             "removed.\n\nConnect the drive and retry, choose another folder, or create a new, empty data "
+             "directory in its place.").arg(shown);
+    int buttons = retryButton | chooseOtherButton | quitButton;
+    if (presence == DataDirAccess::Presence::Missing)
+        buttons |= createEmptyButton;
+
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return MessageBox::warning(nullptr, title, text, buttons);
+    const std::unique_ptr<QMessageBox> box = MessageBox::build(nullptr, QMessageBox::Warning, title, text, buttons);
+    const QList<QPair<int, QString>> labels = {
+        {retryButton, tr("Retry")},
+        {chooseOtherButton, tr("Choose Folder...")},
+        {createEmptyButton, tr("Create Empty Folder")},
+        {quitButton, tr("Quit")},
+    };
+    for (QAbstractButton *button : box->buttons()) {
+        const int flag = button->property(MessageBox::flagProperty).toInt();
+        for (const auto &label : labels) {
+            if (label.first == flag)
+                button->setText(label.second);
+        }
+        if (flag == retryButton)
+            box->setDefaultButton(qobject_cast<QPushButton *>(button));
+    }
+    return MessageBox::run(*box);
+}
+
+QString AppShell::chooseDataDir(const QString &start)
+{
+    return QFileDialog::getExistingDirectory(nullptr, tr("Choose the data directory"), start,
+                                             QFileDialog::ShowDirsOnly);
+}
+
+bool AppShell::settleDataDir(const std::function<QString(const QString &)> &chooseFolder)
+{
+    AppConfig &config = AppConfig::instance();
+    for (;;) {
+        const QString dir = config.dataDir();
+        const DataDirAccess::Presence presence = DataDirAccess::presence(dir);
+        if (presence == DataDirAccess::Presence::Folder)
+            return true;
+        LogHelper::instance()->write(QStringLiteral("[ERR] data directory %1: ").arg(dir)
+                                     + (presence == DataDirAccess::Presence::Missing ? QStringLiteral("missing")
+                                                                                     : QStringLiteral("not a folder")));
+        const int answer = askAboutDataDir(dir, presence);
+        if (answer == retryButton)
+            continue;
+        if (answer == chooseOtherButton) {
+            const QString chosen = chooseFolder(dir);
+            if (chosen.isEmpty())
+                continue;
+            if (!DataDirAccess::prepare(chosen)) {
+                DataDirAccess::reportDenied(nullptr);
+                continue;
+            }
+            config.setDataDir(chosen);
+            // Written now: the next start must not ask about the old place again.
+            config.save();
+            continue;
+        }
+        // A file in the way is never removed for an empty folder.
+        if (answer == createEmptyButton && presence == DataDirAccess::Presence::Missing) {
+            if (DataDirAccess::prepare(dir))
+                return true;
+            DataDirAccess::reportDenied(nullptr);
+            continue;
+        }
+        if (answer == createEmptyButton)
+            continue;
+        return false;
+    }
+}
+
 int AppShell::run(int &argc, char **argv)
 {
     prepareHighDpi();
@@ -145,6 +232,10 @@ int AppShell::run(int &argc, char **argv)
         QObject::connect(dialog, &SetDataDirDlg::dataDirChosen, dialog, openMainWindow, Qt::DirectConnection);
         dialog->show();
     } else {
+        if (!settleDataDir(chooseDataDir)) {
+            guard.release();
+            return 0;
+        }
         openMainWindow();
     }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "datadiraccess.h"
+#include "messagebox.h"
+
 #include <QCoreApplication>
 #include <QString>
+
+#include <functional>
 
 class AppConfig;
 class QLocale;
@@ -38,7 +43,21 @@ public:
     // The application style sheet; the platform's style when it is missing.
     static void applyStyleSheet();
 
+    // A configured data directory that is missing (an unplugged drive, a
+    // deleted folder) or is a file is never silently replaced by a new, empty
+    // one: the user is asked until it is there, another folder is chosen, an
+    // empty one is wanted, or the program is to end (false). chooseFolder
+    // picks another folder, starting at the given one; empty when cancelled.
+    static bool settleDataDir(const std::function<QString(const QString &start)> &chooseFolder);
+    // The answers of the box settleDataDir shows.
+    static constexpr int retryButton = MessageBox::Yes;
+    static constexpr int chooseOtherButton = MessageBox::No;
+    static constexpr int createEmptyButton = MessageBox::Ok;   // offered only where nothing stands
+    static constexpr int quitButton = MessageBox::Cancel;      // also Escape and the close button
+
 private:
     static void installCrashHandler();
     static void ensureDataLocation();
+    static int askAboutDataDir(const QString &dir, DataDirAccess::Presence presence);
+    static QString chooseDataDir(const QString &start);
 };

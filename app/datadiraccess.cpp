@@ -94,6 +94,14 @@ bool DataDirAccess::holdsDatabase(const QString &dir)
     return QFileInfo::exists(DataDirectory(dir).databasePath());
 }
 
+DataDirAccess::Presence DataDirAccess::presence(const QString &dir)
+{
+    const QFileInfo info(dir);
+    if (dir.trimmed().isEmpty() || !info.exists())
+        return Presence::Missing;
+    return info.isDir() ? Presence::Folder : Presence::NotAFolder;
+}
+
 int DataDirAccess::countFiles(const QString &dir)
 {
     int count = 0;

@@ -31,6 +31,11 @@ public:
     static bool isInside(const QString &inner, const QString &outer);
     static bool holdsDatabase(const QString &dir);
 
+    // What stands at a configured data directory: an unplugged drive or a
+    // deleted folder leaves nothing, a mistake may leave a file.
+    enum class Presence { Folder, Missing, NotAFolder };
+    static Presence presence(const QString &dir);
+
     // Files below the directory, at any depth.
     static int countFiles(const QString &dir);
 };

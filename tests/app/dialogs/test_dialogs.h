@@ -63,3 +63,17 @@ private:
 
     QTemporaryDir *m_dir = nullptr;
 };
+
+class TestStartDataDir : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void neverReplacedUnasked_data();
+    void neverReplacedUnasked();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+};

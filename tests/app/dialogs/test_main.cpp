@@ -44,5 +44,9 @@ int main(int argc, char *argv[])
         TestSettingDlg t;
         status |= QTest::qExec(&t, argc, argv);
     }
+    {
+        TestStartDataDir t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
     return status;
 }
