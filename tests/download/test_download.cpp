@@ -103,6 +103,7 @@ private slots:
     void legacyCheckSkipsUnfinishedNights();
     void listedNightsNotHandedOverAreNamed_data();
     void listedNightsNotHandedOverAreNamed();
+    void recorderGoneAfterARefusalNamesTheRest();
     void unreadableFileListIsNoNothingNew_data();
     void unreadableFileListIsNoNothingNew();
     void stopBetweenNightsIsNoSuccess();
@@ -278,6 +279,23 @@ void TestDownload::listedNightsNotHandedOverAreNamed()
     // Still missing the next time, and still said.
     QCOMPARE(downloadHere(), int(CommController::TransferNotStarted));
     QCOMPARE(m_log->problems, (QStringList{missing, missing}));
+}
+
+void TestDownload::recorderGoneAfterARefusalNamesTheRest()
+{
+    const QString missing = checkTime(21);
+    const QString present = checkTime(22);
+    SimRecorder::Config c = recorderWith(2, false, {{present, night(2, 22)}});
+    c.listedNames = QStringList{missing, present};
+    SimRecorder::configure(c);
+    // Once identified, the recorder answers no ping any more.
+    connect(&controller(), &DeviceController::pingResult, this, [] { SimRecorder::config().refused.insert(0xE0); },
+            Qt::DirectConnection);
+
+    QCOMPARE(downloadHere(), int(CommController::TransferNotStarted));
+    QCOMPARE(m_log->problems, (QStringList{missing, present}));
+    QVERIFY(m_log->stored.isEmpty());
+    QCOMPARE(SimRecorder::state().chunksServed, 0);
 }
 
 void TestDownload::unreadableFileListIsNoNothingNew_data()
