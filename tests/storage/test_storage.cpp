@@ -176,7 +176,7 @@ void TestStorage::recordsRoundTrip()
     QCOMPARE(db().recordList("SN1"), QStringList({"20260302221500", "20260301223000", "20260228230000"}));
     const CheckInfo back = db().record("SN1", "20260301223000");
     QCOMPARE(back.flowid, QString("SN120260301223000"));
-    QCOMPARE(back.startDateTime, QDateTime(QDate(2026, 3, 1), QTime(22, 30)));
+    QCOMPARE(back.startDateTime, QDateTime(QDate(2026, 3, 1), QTime(22, 30), Qt::UTC));
     QCOMPARE(back.secPerPoint, float(0.333333));
     QCOMPARE(back.drops3, 7);
     QCOMPARE(back.o2Score, 87);
@@ -373,7 +373,7 @@ void TestStorage::upgradesAnOldFileKeepingItsRows()
     QCOMPARE(kept.drops3, 2);
     QCOMPARE(kept.spo2Max, 98);   // the seventh column as an earlier build named it, renamed back in place
     QVERIFY(columnsOf("tb_check").startsWith("flowid,checktime,sn,duration,startDateTime,SecPerPoint,o2_max,o2_avg,"));
-    QCOMPARE(kept.startDateTime, QDateTime(QDate(2025, 1, 1), QTime(22, 0)));
+    QCOMPARE(kept.startDateTime, QDateTime(QDate(2025, 1, 1), QTime(22, 0), Qt::UTC));
     QCOMPARE(db().device("OLD1")->modelName(), QString("Old Ring"));
     CheckInfo fresh = record("OLD1", "20250102220000");
     fresh.remarks = "new column";
@@ -433,7 +433,7 @@ void TestStorage::repairsRowsWithoutStart()
     for (const CheckInfo &c : db().allRecords().value("SN1"))
         if (c.checktime == "20260301223000")
             repaired = c;
-    QCOMPARE(repaired.startDateTime, QDateTime(QDate(2026, 3, 14), QTime(22, 30, 5)));
+    QCOMPARE(repaired.startDateTime, QDateTime(QDate(2026, 3, 14), QTime(22, 30, 5), Qt::UTC));
     QCOMPARE(repaired.drops3, 6);
     QCOMPARE(repaired.o2Score, 91);
     QCOMPARE(repaired.resourceID, QString("r-5"));
