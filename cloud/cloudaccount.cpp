@@ -29,7 +29,7 @@ CloudWire::Reply parse(const CloudTransport::Result &result)
     if (!result.body.isEmpty() && !reply.isJson)
         cloudLog(QStringLiteral("js, fail to parse: %1").arg(QString::fromLatin1(result.body.left(256).toHex())));
     else if (reply.isJson && !reply.isSuccess())
-        cloudLog(QStringLiteral("js, pkg code: %1").arg(reply.code));
+        cloudLog(QStringLiteral("js, pkg code: %1").arg(reply.codeAndMessage()));
     if (!reply.msg.isEmpty())
         qCDebug(lcCloud).noquote() << "server msg:" << reply.msg;
     return reply;
@@ -116,7 +116,7 @@ CloudAccount::Outcome CloudAccount::lookUpMember()
     }
     const CloudWire::Reply reply = parse(result);
     if (!reply.isSuccess()) {
-        cloudLog(QStringLiteral("get usr lst err, reply code, %1").arg(reply.code));
+        cloudLog(QStringLiteral("get usr lst err, reply code, %1").arg(reply.codeAndMessage()));
         return {false, QString(), reply.code};
     }
     if (!reply.data.isArray()) {
@@ -151,7 +151,7 @@ CloudAccount::Outcome CloudAccount::sendResetLink(const QString &email)
     }
     const CloudWire::Reply reply = parse(result);
     if (!reply.isSuccess()) {
-        cloudLog(QStringLiteral("send reset pw email err, reply code, %1").arg(reply.code));
+        cloudLog(QStringLiteral("send reset pw email err, reply code, %1").arg(reply.codeAndMessage()));
         return {false, reply.msg.isEmpty() ? failureText(result, reply.code) : reply.msg, reply.code};
     }
     return {true, QString(), 200};
@@ -169,7 +169,7 @@ CloudAccount::VersionOutcome CloudAccount::checkVersion(const QString &ownVersio
     }
     const CloudWire::Reply reply = parse(result);
     if (!reply.isSuccess()) {
-        cloudLog(QStringLiteral("check app ver, reply code, %1").arg(reply.code));
+        cloudLog(QStringLiteral("check app ver, reply code, %1").arg(reply.codeAndMessage()));
         return {};
     }
     if (!reply.data.isObject()) {

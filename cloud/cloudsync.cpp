@@ -164,7 +164,7 @@ bool CloudSync::uploadDevice(const DeviceInfo &device, int deviceType, QString &
     }
     const CloudWire::Reply reply = CloudWire::parseReply(result.body);
     if (!reply.isSuccess()) {
-        cloudLog(QStringLiteral("upload dev info, reply code,%1").arg(reply.code));
+        cloudLog(QStringLiteral("upload dev info, reply code,%1").arg(reply.codeAndMessage()));
         return false;
     }
     id = reply.data.isObject() ? idText(reply.data.toObject().value(QStringLiteral("id"))) : idText(reply.data);
@@ -187,7 +187,7 @@ bool CloudSync::fetchDeviceList(QVector<DeviceInfo> &devices)
     }
     const CloudWire::Reply reply = CloudWire::parseReply(result.body);
     if (!reply.isSuccess()) {
-        cloudLog(QStringLiteral("get dev lst err, reply code, %1").arg(reply.code));
+        cloudLog(QStringLiteral("get dev lst err, reply code, %1").arg(reply.codeAndMessage()));
         return false;
     }
     if (!reply.data.isArray()) {
@@ -301,10 +301,14 @@ bool CloudSync::uploadFile(const QString &name, const QByteArray &bytes, QString
 {
     const CloudTransport::Result result = m_transport.postFile(nodeUrl("/v1/file/fileUpload"), QStringLiteral("fileList"),
                                                                name + QStringLiteral(".dat"), bytes, m_timeouts.shortMs);
+    if (!result.isReceived()) {
+        cloudLog(QStringLiteral("upload file, %1, %2").arg(result.errorNumber()).arg(result.status));
+        return false;
+    }
     const CloudWire::Reply reply = CloudWire::parseReply(result.body);
     const QJsonObject first = reply.data.toArray().at(0).toObject();
-    if (!result.isReceived() || !reply.isSuccess() || first.isEmpty()) {
-        cloudLog(QStringLiteral("upload file, %1, %2").arg(result.errorNumber()).arg(result.status));
+    if (!reply.isSuccess() || first.isEmpty()) {
+        cloudLog(QStringLiteral("upload file, reply code, %1").arg(reply.codeAndMessage()));
         return false;
     }
     fileUrl = first.begin().value().toString();
@@ -362,7 +366,7 @@ bool CloudSync::uploadRecord(const CheckInfo &record, int deviceType, QString &f
     const CloudWire::Reply reply = CloudWire::parseReply(result.body);
     id = idText(reply.data.toArray().at(0).toObject().value(QStringLiteral("id")));
     if (!reply.isSuccess() || id.isEmpty()) {
-        cloudLog(QStringLiteral("upload record, reply code,%1").arg(reply.code));
+        cloudLog(QStringLiteral("upload record, reply code,%1").arg(reply.codeAndMessage()));
         return false;
     }
     return true;
@@ -380,7 +384,7 @@ bool CloudSync::fetchRecordPage(int page, QVector<CloudRecord> &records, int &pa
     }
     const CloudWire::Reply reply = CloudWire::parseReply(result.body);
     if (!reply.isSuccess()) {
-        cloudLog(QStringLiteral("download record lst err, reply code, %1").arg(reply.code));
+        cloudLog(QStringLiteral("download record lst err, reply code, %1").arg(reply.codeAndMessage()));
         return false;
     }
     if (!reply.data.isObject()) {

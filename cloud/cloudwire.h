@@ -37,6 +37,12 @@ struct Reply
     QJsonValue data;
     QJsonObject root;
     bool isSuccess() const { return code == 200; }
+    // The body's code, and the server's message after it when there is one,
+    // for the log entry of a refused request.
+    QString codeAndMessage() const
+    {
+        return msg.isEmpty() ? QString::number(code) : QString::number(code) + QStringLiteral(", ") + msg;
+    }
 };
 Reply parseReply(const QByteArray &body);
 

@@ -60,6 +60,7 @@ QString toolHelp()
         {ExitTransferNotStarted, QStringLiteral("the recorder did not describe a recording")},
         {ExitRecorderRefused, QStringLiteral("the recorder refused the command")},
         {ExitRecorderLocked, QStringLiteral("a recorder is connected, but this user may not open it")},
+        {ExitNoFileList, QStringLiteral("the recorder's list of recordings could not be read")},
     };
     text += QStringLiteral("\nExit status (COMMAND --help tells what it means for that command):\n");
     for (auto it = meanings.cbegin(); it != meanings.cend(); ++it) {

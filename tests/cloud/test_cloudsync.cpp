@@ -237,6 +237,29 @@ void TestCloudSync::retriesUploads()
              isSuccess || path.startsWith("/v2") ? (isSuccess ? 64 : 0) : 63);
 }
 
+void TestCloudSync::refusalsLogTheServerMessage_data()
+{
+    // Each request kind of a synchronisation, refused with a code and a message.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("recorder upload") << "/v2/device/binding" << "upload dev info, reply code,500, service busy";
+    QTest::newRow("recorder list") << "/v2/device/binding/query/list" << "get dev lst err, reply code, 500, service busy";
+    QTest::newRow("file upload") << "/v1/file/fileUpload" << "upload file, reply code, 500, service busy";
+    QTest::newRow("record upload") << "/v1/oxygen/upload" << "upload record, reply code,500, service busy";
+    QTest::newRow("record list") << "/v1/oxygen/list" << "download record lst err, reply code, 500, service busy";
+}
+
+void TestCloudSync::refusalsLogTheServerMessage()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, entry);
+    openDemo();
+    m_cloud->server.addFault(path, Fault::BadCode, 1000);
+    // Other entries may come too; this one must.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + QRegularExpression::escape(entry) + "$"));
+    QCOMPARE(m_cloud->sync(), std::optional<bool>(false));
+}
+
 void TestCloudSync::pagesRecordList_data()
 {
     QTest::addColumn<int>("pageSize");

@@ -23,6 +23,8 @@ private slots:
     void restoresSameFilesAndRows();
     void retriesUploads_data();
     void retriesUploads();
+    void refusalsLogTheServerMessage_data();
+    void refusalsLogTheServerMessage();
     void pagesRecordList_data();
     void pagesRecordList();
     void keepsFetchingWhenOneNightFails_data();
