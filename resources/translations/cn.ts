@@ -32,7 +32,55 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+116"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
+        <source>Data directory not available</source>
+        <translation>数据目录不可用</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 is a file, not a folder.
+
+Move the file away and retry, or choose another folder.</source>
+        <translation>数据目录 %1 是一个文件，不是文件夹。
+
+请移走该文件后重试，或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 cannot be found. It may be on a drive that is not connected, or it was removed.
+
+Connect the drive and retry, choose another folder, or create a new, empty data directory in its place.</source>
+        <translation>找不到数据目录 %1。它可能位于未连接的驱动器上，或已被删除。
+
+请连接驱动器后重试、选择其他文件夹，或在原位置新建一个空的数据目录。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Folder...</source>
+        <translation>选择文件夹...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create Empty Folder</source>
+        <translation>新建空文件夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Choose the data directory</source>
+        <translation>选择数据目录</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <location line="+1"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
@@ -43,7 +91,7 @@
         <translation>已在运行。</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-108"/>
         <source>Permission denied</source>
         <translation>权限不足</translation>
     </message>
@@ -139,7 +187,12 @@
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+287"/>
+        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
+        <translation>%1 在设备的列表中，但无法下载；下次下载时将重试。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>%1 could not be read; it is kept and read again at the next start.</source>
         <translation>无法读取 %1；该文件已保留，将在下次启动时重新读取。</translation>
     </message>
@@ -165,6 +218,43 @@
         <location filename="../../widgets/contact.cpp" line="+18"/>
         <source>Email: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>电子邮箱：&lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DamagedDatabase</name>
+    <message>
+        <location filename="../../app/damageddatabase.cpp" line="+16"/>
+        <location line="+10"/>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Message</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>The record database in %1 cannot be read, and it could not be renamed to keep it. Close Nocturnix and move the file db_o2.db out of that folder.</source>
+        <translation>无法读取 %1 中的数据库，也无法将其重命名保留。请关闭 Nocturnix，并将文件 db_o2.db 移出该文件夹。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The database could not be opened in %1.</source>
+        <translation>无法在 %1 中打开数据库。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The record database in %1 could not be read. It was kept as %2 and a new one was started.
+
+Build the list of nights again from the recording files in this folder?</source>
+        <translation>无法读取 %1 中的数据库。它已保留为 %2，并已新建一个数据库。
+
+是否根据此文件夹中的记录文件重新建立夜间记录列表？</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n night(s) were found and listed again.</source>
+        <translation>
+            <numerusform>已找到并重新列出 %n 个夜间记录。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -705,7 +795,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+118"/>
+        <location filename="../../app/mainwindow.cpp" line="+120"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -788,7 +878,7 @@
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+2"/>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>当前未连接设备。如需下载或进行设备设置，请先连接设备。</translation>
     </message>
@@ -815,7 +905,7 @@
     </message>
     <message>
         <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-249"/>
+        <location filename="../../download/commcontroller.cpp" line="-289"/>
         <source>Can not connect to device.</source>
         <translation>无法连接设备。</translation>
     </message>
@@ -835,7 +925,7 @@
         <translation>删除完成</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>暂无记录。
@@ -872,6 +962,11 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>下载失败。</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Can not get the device&apos;s record list.</source>
+        <translation>无法获取设备的记录列表。</translation>
+    </message>
+    <message>
         <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
         <source>Save as</source>
         <translation>另存为</translation>
@@ -887,18 +982,24 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+27"/>
         <source>create file failed</source>
         <translation>创建文件失败</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-30"/>
+        <location line="+4"/>
         <source>warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-4"/>
+        <source>Save as PDF failed: there is not enough space on the disk.</source>
+        <translation>另存为 PDF 失败：磁盘空间不足。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Save as PDF failed</source>
         <translation>另存为PDF失败</translation>
     </message>
@@ -913,9 +1014,14 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>save csv completed</source>
         <translation>CSV保存完成</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not enough space on the disk, nothing was saved</source>
+        <translation>磁盘空间不足，未保存任何内容</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1163,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>ReportHelper</name>
     <message>
-        <location filename="../../report/chartpainter.cpp" line="+166"/>
+        <location filename="../../report/chartpainter.cpp" line="+174"/>
         <source>Oxygen Level(%)</source>
         <comment>venrik</comment>
         <translation>血氧水平(%)</translation>
@@ -1094,7 +1200,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>SpO2%</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+156"/>
+        <location filename="../../report/reporthelper.cpp" line="+157"/>
         <source>Oxygen Level Report</source>
         <translation>血氧水平报告</translation>
     </message>
@@ -1517,7 +1623,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+53"/>
+        <location filename="../../app/settingdlg.cpp" line="+54"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -1536,40 +1642,77 @@ Connect a recorder and press Download to bring its nights in.</source>
         <location line="+30"/>
         <location line="+21"/>
         <location line="+9"/>
-        <location line="+56"/>
-        <location line="+4"/>
+        <location line="+9"/>
+        <location line="+63"/>
+        <location line="+9"/>
+        <location line="+24"/>
+        <location line="+3"/>
+        <location line="+21"/>
         <source>Message</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-158"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>语言设置成功，请重新启动软件以使其生效。</translation>
     </message>
     <message>
         <location line="+20"/>
+        <location line="+114"/>
         <source>Can not select subdirectory.</source>
         <translation>不能选择当前数据目录的子目录。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-104"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>所选目录中已有数据库，请选择其他目录。</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+71"/>
         <source>The database could not be opened in %1.</source>
         <translation>无法在 %1 中打开数据库。</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+10"/>
         <source>%n file(s) could not be moved and stayed in %1.</source>
         <translation>
             <numerusform>有 %n 个文件未能移动，仍保留在 %1 中。</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+30"/>
+        <source>%1 already holds a different file of the same name.</source>
+        <translation>%1 中已有一个同名的不同文件。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder %1 could not be created.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be copied completely.</source>
+        <translation>无法完整复制 %1。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, where every file still is.</source>
+        <translation>无法将数据移动到 %1：%2 数据目录仍为 %3，所有文件都还在那里。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, but %n file(s) could not be put back and are still in %1.</source>
+        <translation>
+            <numerusform>无法将数据移动到 %1：%2 数据目录仍为 %3，但有 %n 个文件无法放回，仍在 %1 中。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is not enough free space in %1: the data needs %2, but only %3 are free. Nothing was moved.</source>
+        <translation>%1 中的可用空间不足：数据需要 %2，但只有 %3 可用。未移动任何内容。</translation>
+    </message>
+    <message>
+        <location line="-195"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>请输入正确的出生日期。</translation>

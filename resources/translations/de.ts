@@ -32,7 +32,55 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+116"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
+        <source>Data directory not available</source>
+        <translation>Datenverzeichnis nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 is a file, not a folder.
+
+Move the file away and retry, or choose another folder.</source>
+        <translation>Das Datenverzeichnis %1 ist eine Datei, kein Ordner.
+
+Verschieben Sie die Datei und versuchen Sie es erneut, oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 cannot be found. It may be on a drive that is not connected, or it was removed.
+
+Connect the drive and retry, choose another folder, or create a new, empty data directory in its place.</source>
+        <translation>Das Datenverzeichnis %1 wurde nicht gefunden. Es liegt vielleicht auf einem Laufwerk, das nicht angeschlossen ist, oder es wurde entfernt.
+
+Schließen Sie das Laufwerk an und versuchen Sie es erneut, wählen Sie einen anderen Ordner, oder legen Sie an seiner Stelle ein neues, leeres Datenverzeichnis an.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Folder...</source>
+        <translation>Ordner wählen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create Empty Folder</source>
+        <translation>Leeren Ordner anlegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Choose the data directory</source>
+        <translation>Datenverzeichnis wählen</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <location line="+1"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
@@ -43,7 +91,7 @@
         <translation>wird bereits ausgeführt.</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-108"/>
         <source>Permission denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
@@ -139,7 +187,12 @@
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+287"/>
+        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
+        <translation>%1 ist auf dem Gerät aufgeführt, konnte aber nicht ausgelesen werden; es wird beim nächsten Auslesen erneut versucht.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>%1 could not be read; it is kept and read again at the next start.</source>
         <translation>%1 konnte nicht gelesen werden; die Datei bleibt erhalten und wird beim nächsten Start erneut gelesen.</translation>
     </message>
@@ -165,6 +218,44 @@
         <location filename="../../widgets/contact.cpp" line="+18"/>
         <source>Email: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>E-Mail: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DamagedDatabase</name>
+    <message>
+        <location filename="../../app/damageddatabase.cpp" line="+16"/>
+        <location line="+10"/>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>The record database in %1 cannot be read, and it could not be renamed to keep it. Close Nocturnix and move the file db_o2.db out of that folder.</source>
+        <translation>Die Datenbank in %1 kann nicht gelesen werden, und sie konnte zur Aufbewahrung nicht umbenannt werden. Schließen Sie Nocturnix und verschieben Sie die Datei db_o2.db aus diesem Ordner.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The database could not be opened in %1.</source>
+        <translation>Die Datenbank in %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The record database in %1 could not be read. It was kept as %2 and a new one was started.
+
+Build the list of nights again from the recording files in this folder?</source>
+        <translation>Die Datenbank in %1 konnte nicht gelesen werden. Sie wurde als %2 aufbewahrt, und eine neue wurde angelegt.
+
+Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n night(s) were found and listed again.</source>
+        <translation>
+            <numerusform>%n Nacht wurde gefunden und wieder aufgeführt.</numerusform>
+            <numerusform>%n Nächte wurden gefunden und wieder aufgeführt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -705,7 +796,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+118"/>
+        <location filename="../../app/mainwindow.cpp" line="+120"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -788,7 +879,7 @@
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+2"/>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>Kein Gerät verbunden. Zum Auslesen und Einstellen verbinden Sie bitte zuerst das Gerät.</translation>
     </message>
@@ -815,7 +906,7 @@
     </message>
     <message>
         <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-249"/>
+        <location filename="../../download/commcontroller.cpp" line="-289"/>
         <source>Can not connect to device.</source>
         <translation>Verbindung zum Gerät nicht möglich.</translation>
     </message>
@@ -835,7 +926,7 @@
         <translation>Entfernen abgeschlossen</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>Noch keine Aufzeichnungen.
@@ -872,6 +963,11 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Auslesen fehlgeschlagen.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Can not get the device&apos;s record list.</source>
+        <translation>Die Liste der Aufzeichnungen des Geräts kann nicht gelesen werden.</translation>
+    </message>
+    <message>
         <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
         <source>Save as</source>
         <translation>Speichern unter</translation>
@@ -887,18 +983,24 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+27"/>
         <source>create file failed</source>
         <translation>Datei konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-30"/>
+        <location line="+4"/>
         <source>warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-4"/>
+        <source>Save as PDF failed: there is not enough space on the disk.</source>
+        <translation>Speichern als PDF fehlgeschlagen: Auf dem Datenträger ist nicht genug Platz.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Save as PDF failed</source>
         <translation>PDF konnte nicht gespeichert werden</translation>
     </message>
@@ -913,9 +1015,14 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>save csv completed</source>
         <translation>CSV exportiert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not enough space on the disk, nothing was saved</source>
+        <translation>nicht genug Platz auf dem Datenträger, nichts wurde gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1164,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>ReportHelper</name>
     <message>
-        <location filename="../../report/chartpainter.cpp" line="+166"/>
+        <location filename="../../report/chartpainter.cpp" line="+174"/>
         <source>Oxygen Level(%)</source>
         <comment>venrik</comment>
         <translation>Sauerstoffwert (%)</translation>
@@ -1094,7 +1201,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>SpO2 %</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+156"/>
+        <location filename="../../report/reporthelper.cpp" line="+157"/>
         <source>Oxygen Level Report</source>
         <translation>Sauerstoffbericht</translation>
     </message>
@@ -1517,7 +1624,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Durchsuchen …</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+53"/>
+        <location filename="../../app/settingdlg.cpp" line="+54"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1536,33 +1643,38 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <location line="+30"/>
         <location line="+21"/>
         <location line="+9"/>
-        <location line="+56"/>
-        <location line="+4"/>
+        <location line="+9"/>
+        <location line="+63"/>
+        <location line="+9"/>
+        <location line="+24"/>
+        <location line="+3"/>
+        <location line="+21"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-158"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>Die Sprache wurde geändert. Bitte starten Sie die Software neu, damit die Änderung wirksam wird.</translation>
     </message>
     <message>
         <location line="+20"/>
+        <location line="+114"/>
         <source>Can not select subdirectory.</source>
         <translation>Ein Unterverzeichnis des aktuellen Datenverzeichnisses kann nicht gewählt werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-104"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>Das gewählte Verzeichnis enthält bereits eine Datenbank. Bitte wählen Sie ein anderes Verzeichnis.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+71"/>
         <source>The database could not be opened in %1.</source>
         <translation>Die Datenbank in %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+10"/>
         <source>%n file(s) could not be moved and stayed in %1.</source>
         <translation>
             <numerusform>%n Datei konnte nicht verschoben werden und ist in %1 verblieben.</numerusform>
@@ -1570,7 +1682,40 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         </translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+30"/>
+        <source>%1 already holds a different file of the same name.</source>
+        <translation>%1 enthält bereits eine andere Datei mit demselben Namen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be copied completely.</source>
+        <translation>%1 konnte nicht vollständig kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, where every file still is.</source>
+        <translation>Die Daten konnten nicht nach %1 verschoben werden: %2 Das Datenverzeichnis bleibt %3, wo sich noch alle Dateien befinden.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, but %n file(s) could not be put back and are still in %1.</source>
+        <translation>
+            <numerusform>Die Daten konnten nicht nach %1 verschoben werden: %2 Das Datenverzeichnis bleibt %3, aber %n Datei konnte nicht zurückgelegt werden und liegt noch in %1.</numerusform>
+            <numerusform>Die Daten konnten nicht nach %1 verschoben werden: %2 Das Datenverzeichnis bleibt %3, aber %n Dateien konnten nicht zurückgelegt werden und liegen noch in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is not enough free space in %1: the data needs %2, but only %3 are free. Nothing was moved.</source>
+        <translation>In %1 ist nicht genug Platz frei: Die Daten benötigen %2, frei sind nur %3. Es wurde nichts verschoben.</translation>
+    </message>
+    <message>
+        <location line="-195"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Bitte geben Sie ein gültiges Geburtsdatum ein.</translation>

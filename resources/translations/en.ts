@@ -32,7 +32,55 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+116"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
+        <source>Data directory not available</source>
+        <translation>Data directory not available</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 is a file, not a folder.
+
+Move the file away and retry, or choose another folder.</source>
+        <translation>The data directory %1 is a file, not a folder.
+
+Move the file away and retry, or choose another folder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 cannot be found. It may be on a drive that is not connected, or it was removed.
+
+Connect the drive and retry, choose another folder, or create a new, empty data directory in its place.</source>
+        <translation>The data directory %1 cannot be found. It may be on a drive that is not connected, or it was removed.
+
+Connect the drive and retry, choose another folder, or create a new, empty data directory in its place.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Folder...</source>
+        <translation>Choose Folder...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create Empty Folder</source>
+        <translation>Create Empty Folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Choose the data directory</source>
+        <translation>Choose the data directory</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <location line="+1"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
@@ -43,7 +91,7 @@
         <translation>is already running...</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-108"/>
         <source>Permission denied</source>
         <translation>Permission denied</translation>
     </message>
@@ -139,7 +187,12 @@
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+287"/>
+        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
+        <translation>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>%1 could not be read; it is kept and read again at the next start.</source>
         <translation>%1 could not be read; it is kept and read again at the next start.</translation>
     </message>
@@ -165,6 +218,44 @@
         <location filename="../../widgets/contact.cpp" line="+18"/>
         <source>Email: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Email: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DamagedDatabase</name>
+    <message>
+        <location filename="../../app/damageddatabase.cpp" line="+16"/>
+        <location line="+10"/>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>The record database in %1 cannot be read, and it could not be renamed to keep it. Close Nocturnix and move the file db_o2.db out of that folder.</source>
+        <translation>The record database in %1 cannot be read, and it could not be renamed to keep it. Close Nocturnix and move the file db_o2.db out of that folder.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The database could not be opened in %1.</source>
+        <translation>The database could not be opened in %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The record database in %1 could not be read. It was kept as %2 and a new one was started.
+
+Build the list of nights again from the recording files in this folder?</source>
+        <translation>The record database in %1 could not be read. It was kept as %2 and a new one was started.
+
+Build the list of nights again from the recording files in this folder?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n night(s) were found and listed again.</source>
+        <translation>
+            <numerusform>%n night was found and listed again.</numerusform>
+            <numerusform>%n nights were found and listed again.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -705,7 +796,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+118"/>
+        <location filename="../../app/mainwindow.cpp" line="+120"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -788,7 +879,7 @@
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+2"/>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>No recorder is connected. To download or configure, connect the recorder first.</translation>
     </message>
@@ -815,7 +906,7 @@
     </message>
     <message>
         <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-249"/>
+        <location filename="../../download/commcontroller.cpp" line="-289"/>
         <source>Can not connect to device.</source>
         <translation>Cannot connect to the recorder.</translation>
     </message>
@@ -835,7 +926,7 @@
         <translation>Remove completed</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>No recordings yet.
@@ -872,6 +963,11 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>Download failed.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Can not get the device&apos;s record list.</source>
+        <translation>Can not get the device&apos;s record list.</translation>
+    </message>
+    <message>
         <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
         <source>Save as</source>
         <translation>Save as</translation>
@@ -887,18 +983,24 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+27"/>
         <source>create file failed</source>
         <translation>Creating the file failed</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-30"/>
+        <location line="+4"/>
         <source>warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-4"/>
+        <source>Save as PDF failed: there is not enough space on the disk.</source>
+        <translation>Save as PDF failed: there is not enough space on the disk.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Save as PDF failed</source>
         <translation>Save as PDF failed</translation>
     </message>
@@ -913,9 +1015,14 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>save csv completed</source>
         <translation>CSV saved</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not enough space on the disk, nothing was saved</source>
+        <translation>not enough space on the disk, nothing was saved</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1164,7 @@ Connect a recorder and press Download to bring its nights in.</translation>
 <context>
     <name>ReportHelper</name>
     <message>
-        <location filename="../../report/chartpainter.cpp" line="+166"/>
+        <location filename="../../report/chartpainter.cpp" line="+174"/>
         <source>Oxygen Level(%)</source>
         <comment>venrik</comment>
         <translation>Oxygen Level(%)</translation>
@@ -1094,7 +1201,7 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>SpO2%</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+156"/>
+        <location filename="../../report/reporthelper.cpp" line="+157"/>
         <source>Oxygen Level Report</source>
         <translation>Oxygen Level Report</translation>
     </message>
@@ -1517,7 +1624,7 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>Browse...</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+53"/>
+        <location filename="../../app/settingdlg.cpp" line="+54"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1536,33 +1643,38 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <location line="+30"/>
         <location line="+21"/>
         <location line="+9"/>
-        <location line="+56"/>
-        <location line="+4"/>
+        <location line="+9"/>
+        <location line="+63"/>
+        <location line="+9"/>
+        <location line="+24"/>
+        <location line="+3"/>
+        <location line="+21"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-158"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>The language is set. Please restart the program to use it.</translation>
     </message>
     <message>
         <location line="+20"/>
+        <location line="+114"/>
         <source>Can not select subdirectory.</source>
         <translation>A subdirectory of the current data location cannot be selected.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-104"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>The selected directory already holds a database. Please select another directory.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+71"/>
         <source>The database could not be opened in %1.</source>
         <translation>The database could not be opened in %1.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+10"/>
         <source>%n file(s) could not be moved and stayed in %1.</source>
         <translation>
             <numerusform>%n file could not be moved and stayed in %1.</numerusform>
@@ -1570,7 +1682,40 @@ Connect a recorder and press Download to bring its nights in.</translation>
         </translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+30"/>
+        <source>%1 already holds a different file of the same name.</source>
+        <translation>%1 already holds a different file of the same name.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder %1 could not be created.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be copied completely.</source>
+        <translation>%1 could not be copied completely.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, where every file still is.</source>
+        <translation>The data could not be moved to %1: %2 The data directory stays %3, where every file still is.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, but %n file(s) could not be put back and are still in %1.</source>
+        <translation>
+            <numerusform>The data could not be moved to %1: %2 The data directory stays %3, but %n file could not be put back and is still in %1.</numerusform>
+            <numerusform>The data could not be moved to %1: %2 The data directory stays %3, but %n files could not be put back and are still in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is not enough free space in %1: the data needs %2, but only %3 are free. Nothing was moved.</source>
+        <translation>There is not enough free space in %1: the data needs %2, but only %3 are free. Nothing was moved.</translation>
+    </message>
+    <message>
+        <location line="-195"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Please enter the correct birthday</translation>

@@ -32,7 +32,55 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+116"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
+        <source>Data directory not available</source>
+        <translation>Carpeta de datos no disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 is a file, not a folder.
+
+Move the file away and retry, or choose another folder.</source>
+        <translation>La carpeta de datos %1 es un archivo, no una carpeta.
+
+Mueva el archivo y vuelva a intentarlo, o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 cannot be found. It may be on a drive that is not connected, or it was removed.
+
+Connect the drive and retry, choose another folder, or create a new, empty data directory in its place.</source>
+        <translation>No se encuentra la carpeta de datos %1. Puede estar en una unidad que no está conectada, o se eliminó.
+
+Conecte la unidad y vuelva a intentarlo, elija otra carpeta o cree en su lugar una carpeta de datos nueva y vacía.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Folder...</source>
+        <translation>Elegir carpeta...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create Empty Folder</source>
+        <translation>Crear carpeta vacía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Choose the data directory</source>
+        <translation>Elija la carpeta de datos</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <location line="+1"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
@@ -43,7 +91,7 @@
         <translation>ya se está ejecutando...</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-108"/>
         <source>Permission denied</source>
         <translation>Permiso denegado</translation>
     </message>
@@ -139,7 +187,12 @@
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+287"/>
+        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
+        <translation>%1 figura en el dispositivo pero no se pudo descargar; se volverá a intentar en la próxima descarga.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>%1 could not be read; it is kept and read again at the next start.</source>
         <translation>No se pudo leer %1; se conserva y se volverá a leer en el próximo inicio.</translation>
     </message>
@@ -165,6 +218,44 @@
         <location filename="../../widgets/contact.cpp" line="+18"/>
         <source>Email: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>Correo electrónico: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DamagedDatabase</name>
+    <message>
+        <location filename="../../app/damageddatabase.cpp" line="+16"/>
+        <location line="+10"/>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>The record database in %1 cannot be read, and it could not be renamed to keep it. Close Nocturnix and move the file db_o2.db out of that folder.</source>
+        <translation>No se puede leer la base de datos en %1, y no se pudo cambiar su nombre para conservarla. Cierre Nocturnix y mueva el archivo db_o2.db fuera de esa carpeta.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The database could not be opened in %1.</source>
+        <translation>No se pudo abrir la base de datos en %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The record database in %1 could not be read. It was kept as %2 and a new one was started.
+
+Build the list of nights again from the recording files in this folder?</source>
+        <translation>No se pudo leer la base de datos en %1. Se conservó como %2 y se creó una nueva.
+
+¿Reconstruir la lista de noches a partir de los archivos de registro de esta carpeta?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n night(s) were found and listed again.</source>
+        <translation>
+            <numerusform>Se encontró y volvió a listar %n noche.</numerusform>
+            <numerusform>Se encontraron y volvieron a listar %n noches.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -705,7 +796,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+118"/>
+        <location filename="../../app/mainwindow.cpp" line="+120"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -788,7 +879,7 @@
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+2"/>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>No hay ningún dispositivo conectado. Para descargar o configurar, conecte primero el dispositivo.</translation>
     </message>
@@ -815,7 +906,7 @@
     </message>
     <message>
         <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-249"/>
+        <location filename="../../download/commcontroller.cpp" line="-289"/>
         <source>Can not connect to device.</source>
         <translation>No se puede conectar con el dispositivo.</translation>
     </message>
@@ -835,7 +926,7 @@
         <translation>Eliminación completada</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>Aún no hay registros.
@@ -872,6 +963,11 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>Error en la descarga.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Can not get the device&apos;s record list.</source>
+        <translation>No se puede obtener la lista de registros del dispositivo.</translation>
+    </message>
+    <message>
         <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
         <source>Save as</source>
         <translation>Guardar como</translation>
@@ -887,18 +983,24 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+27"/>
         <source>create file failed</source>
         <translation>No se pudo crear el archivo</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-30"/>
+        <location line="+4"/>
         <source>warning</source>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-4"/>
+        <source>Save as PDF failed: there is not enough space on the disk.</source>
+        <translation>Error al guardar como PDF: no hay espacio suficiente en el disco.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Save as PDF failed</source>
         <translation>No se pudo guardar como PDF</translation>
     </message>
@@ -913,9 +1015,14 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>save csv completed</source>
         <translation>CSV exportado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not enough space on the disk, nothing was saved</source>
+        <translation>no hay espacio suficiente en el disco, no se guardó nada</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1164,7 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
 <context>
     <name>ReportHelper</name>
     <message>
-        <location filename="../../report/chartpainter.cpp" line="+166"/>
+        <location filename="../../report/chartpainter.cpp" line="+174"/>
         <source>Oxygen Level(%)</source>
         <comment>venrik</comment>
         <translation>Nivel de oxígeno (%)</translation>
@@ -1094,7 +1201,7 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>SpO2 (%)</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+156"/>
+        <location filename="../../report/reporthelper.cpp" line="+157"/>
         <source>Oxygen Level Report</source>
         <translation>Informe de oxígeno</translation>
     </message>
@@ -1517,7 +1624,7 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>Examinar…</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+53"/>
+        <location filename="../../app/settingdlg.cpp" line="+54"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1536,33 +1643,38 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <location line="+30"/>
         <location line="+21"/>
         <location line="+9"/>
-        <location line="+56"/>
-        <location line="+4"/>
+        <location line="+9"/>
+        <location line="+63"/>
+        <location line="+9"/>
+        <location line="+24"/>
+        <location line="+3"/>
+        <location line="+21"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-158"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>El idioma se ha cambiado. Reinicie el programa para aplicar el cambio.</translation>
     </message>
     <message>
         <location line="+20"/>
+        <location line="+114"/>
         <source>Can not select subdirectory.</source>
         <translation>No se puede seleccionar una subcarpeta de la carpeta de datos actual.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-104"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>La carpeta seleccionada ya contiene una base de datos. Seleccione otra carpeta.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+71"/>
         <source>The database could not be opened in %1.</source>
         <translation>No se pudo abrir la base de datos en %1.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+10"/>
         <source>%n file(s) could not be moved and stayed in %1.</source>
         <translation>
             <numerusform>No se pudo mover %n archivo, que permanece en %1.</numerusform>
@@ -1570,7 +1682,40 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         </translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+30"/>
+        <source>%1 already holds a different file of the same name.</source>
+        <translation>%1 ya contiene otro archivo con el mismo nombre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be copied completely.</source>
+        <translation>No se pudo copiar %1 por completo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, where every file still is.</source>
+        <translation>No se pudieron mover los datos a %1: %2 La carpeta de datos sigue siendo %3, donde siguen todos los archivos.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, but %n file(s) could not be put back and are still in %1.</source>
+        <translation>
+            <numerusform>No se pudieron mover los datos a %1: %2 La carpeta de datos sigue siendo %3, pero %n archivo no se pudo devolver y sigue en %1.</numerusform>
+            <numerusform>No se pudieron mover los datos a %1: %2 La carpeta de datos sigue siendo %3, pero %n archivos no se pudieron devolver y siguen en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is not enough free space in %1: the data needs %2, but only %3 are free. Nothing was moved.</source>
+        <translation>No hay suficiente espacio libre en %1: los datos necesitan %2, pero solo hay %3 libres. No se movió nada.</translation>
+    </message>
+    <message>
+        <location line="-195"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Introduzca una fecha de nacimiento correcta.</translation>

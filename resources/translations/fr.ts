@@ -32,7 +32,55 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+116"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
+        <source>Data directory not available</source>
+        <translation>Dossier de données indisponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 is a file, not a folder.
+
+Move the file away and retry, or choose another folder.</source>
+        <translation>Le dossier de données %1 est un fichier, pas un dossier.
+
+Déplacez le fichier puis réessayez, ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 cannot be found. It may be on a drive that is not connected, or it was removed.
+
+Connect the drive and retry, choose another folder, or create a new, empty data directory in its place.</source>
+        <translation>Le dossier de données %1 est introuvable. Il se trouve peut-être sur un lecteur non connecté, ou il a été supprimé.
+
+Connectez le lecteur puis réessayez, choisissez un autre dossier, ou créez à sa place un nouveau dossier de données vide.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Folder...</source>
+        <translation>Choisir un dossier...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create Empty Folder</source>
+        <translation>Créer un dossier vide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Choose the data directory</source>
+        <translation>Choisir le dossier de données</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <location line="+1"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
@@ -43,7 +91,7 @@
         <translation>est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-108"/>
         <source>Permission denied</source>
         <translation>Autorisation refusée</translation>
     </message>
@@ -139,7 +187,12 @@
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+287"/>
+        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
+        <translation>%1 figure sur l&apos;appareil mais n&apos;a pas pu être téléchargé ; il sera réessayé au prochain téléchargement.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>%1 could not be read; it is kept and read again at the next start.</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;; il est conservé et sera relu au prochain démarrage.</translation>
     </message>
@@ -165,6 +218,44 @@
         <location filename="../../widgets/contact.cpp" line="+18"/>
         <source>Email: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>E-mail&#xa0;: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DamagedDatabase</name>
+    <message>
+        <location filename="../../app/damageddatabase.cpp" line="+16"/>
+        <location line="+10"/>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>The record database in %1 cannot be read, and it could not be renamed to keep it. Close Nocturnix and move the file db_o2.db out of that folder.</source>
+        <translation>La base de données de %1 est illisible, et elle n&apos;a pas pu être renommée pour être conservée. Fermez Nocturnix et déplacez le fichier db_o2.db hors de ce dossier.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The database could not be opened in %1.</source>
+        <translation>Impossible d&apos;ouvrir la base de données dans %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The record database in %1 could not be read. It was kept as %2 and a new one was started.
+
+Build the list of nights again from the recording files in this folder?</source>
+        <translation>La base de données de %1 n&apos;a pas pu être lue. Elle a été conservée sous %2 et une nouvelle a été créée.
+
+Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de ce dossier ?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n night(s) were found and listed again.</source>
+        <translation>
+            <numerusform>%n nuit a été retrouvée et de nouveau listée.</numerusform>
+            <numerusform>%n nuits ont été retrouvées et de nouveau listées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -705,7 +796,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+118"/>
+        <location filename="../../app/mainwindow.cpp" line="+120"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -788,7 +879,7 @@
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+2"/>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>Aucun appareil connecté. Pour télécharger et configurer, connectez d&apos;abord l&apos;appareil.</translation>
     </message>
@@ -815,7 +906,7 @@
     </message>
     <message>
         <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-249"/>
+        <location filename="../../download/commcontroller.cpp" line="-289"/>
         <source>Can not connect to device.</source>
         <translation>Impossible de se connecter à l&apos;appareil.</translation>
     </message>
@@ -835,7 +926,7 @@
         <translation>Suppression terminée</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>Aucun enregistrement pour l&apos;instant.
@@ -872,6 +963,11 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Échec du téléchargement.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Can not get the device&apos;s record list.</source>
+        <translation>Impossible d&apos;obtenir la liste des enregistrements de l&apos;appareil.</translation>
+    </message>
+    <message>
         <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
         <source>Save as</source>
         <translation>Enregistrer sous</translation>
@@ -887,18 +983,24 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+27"/>
         <source>create file failed</source>
         <translation>Échec de la création du fichier</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-30"/>
+        <location line="+4"/>
         <source>warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-4"/>
+        <source>Save as PDF failed: there is not enough space on the disk.</source>
+        <translation>Échec de l&apos;enregistrement en PDF : espace disque insuffisant.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Save as PDF failed</source>
         <translation>Échec de l&apos;enregistrement en PDF</translation>
     </message>
@@ -913,9 +1015,14 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>save csv completed</source>
         <translation>Export CSV terminé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not enough space on the disk, nothing was saved</source>
+        <translation>espace disque insuffisant, rien n&apos;a été enregistré</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1164,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>ReportHelper</name>
     <message>
-        <location filename="../../report/chartpainter.cpp" line="+166"/>
+        <location filename="../../report/chartpainter.cpp" line="+174"/>
         <source>Oxygen Level(%)</source>
         <comment>venrik</comment>
         <translation>Niveau d&apos;oxygène (%)</translation>
@@ -1094,7 +1201,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>SpO2 %</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+156"/>
+        <location filename="../../report/reporthelper.cpp" line="+157"/>
         <source>Oxygen Level Report</source>
         <translation>Rapport d&apos;oxygénation</translation>
     </message>
@@ -1517,7 +1624,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+53"/>
+        <location filename="../../app/settingdlg.cpp" line="+54"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1536,33 +1643,38 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <location line="+30"/>
         <location line="+21"/>
         <location line="+9"/>
-        <location line="+56"/>
-        <location line="+4"/>
+        <location line="+9"/>
+        <location line="+63"/>
+        <location line="+9"/>
+        <location line="+24"/>
+        <location line="+3"/>
+        <location line="+21"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-158"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>La langue a été modifiée. Veuillez redémarrer le logiciel pour appliquer ce changement.</translation>
     </message>
     <message>
         <location line="+20"/>
+        <location line="+114"/>
         <source>Can not select subdirectory.</source>
         <translation>Impossible de sélectionner un sous-dossier du dossier de données actuel.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-104"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>Le dossier sélectionné contient déjà une base de données. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+71"/>
         <source>The database could not be opened in %1.</source>
         <translation>Impossible d&apos;ouvrir la base de données dans %1.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+10"/>
         <source>%n file(s) could not be moved and stayed in %1.</source>
         <translation>
             <numerusform>%n fichier n&apos;a pas pu être déplacé et est resté dans %1.</numerusform>
@@ -1570,7 +1682,40 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         </translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+30"/>
+        <source>%1 already holds a different file of the same name.</source>
+        <translation>%1 contient déjà un autre fichier du même nom.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder %1 could not be created.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be copied completely.</source>
+        <translation>%1 n&apos;a pas pu être copié entièrement.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, where every file still is.</source>
+        <translation>Impossible de déplacer les données vers %1 : %2 Le dossier de données reste %3, où se trouvent toujours tous les fichiers.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, but %n file(s) could not be put back and are still in %1.</source>
+        <translation>
+            <numerusform>Impossible de déplacer les données vers %1 : %2 Le dossier de données reste %3, mais %n fichier n&apos;a pas pu être remis en place et se trouve encore dans %1.</numerusform>
+            <numerusform>Impossible de déplacer les données vers %1 : %2 Le dossier de données reste %3, mais %n fichiers n&apos;ont pas pu être remis en place et se trouvent encore dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is not enough free space in %1: the data needs %2, but only %3 are free. Nothing was moved.</source>
+        <translation>Espace libre insuffisant dans %1 : les données nécessitent %2, mais seuls %3 sont libres. Rien n&apos;a été déplacé.</translation>
+    </message>
+    <message>
+        <location line="-195"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Veuillez saisir une date de naissance valide.</translation>

@@ -32,7 +32,55 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+116"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
+        <source>Data directory not available</source>
+        <translation>Cartella dei dati non disponibile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 is a file, not a folder.
+
+Move the file away and retry, or choose another folder.</source>
+        <translation>La cartella dei dati %1 è un file, non una cartella.
+
+Spostare il file e riprovare, oppure scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The data directory %1 cannot be found. It may be on a drive that is not connected, or it was removed.
+
+Connect the drive and retry, choose another folder, or create a new, empty data directory in its place.</source>
+        <translation>Impossibile trovare la cartella dei dati %1. Forse si trova su un&apos;unità non collegata, oppure è stata rimossa.
+
+Collegare l&apos;unità e riprovare, scegliere un&apos;altra cartella oppure creare al suo posto una nuova cartella dei dati vuota.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Folder...</source>
+        <translation>Scegli cartella...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create Empty Folder</source>
+        <translation>Crea cartella vuota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Choose the data directory</source>
+        <translation>Scegli la cartella dei dati</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <location line="+1"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
@@ -43,7 +91,7 @@
         <translation>è già in esecuzione...</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-108"/>
         <source>Permission denied</source>
         <translation>Accesso negato</translation>
     </message>
@@ -139,7 +187,12 @@
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+287"/>
+        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
+        <translation>%1 è elencato dal dispositivo ma non è stato possibile scaricarlo; verrà riprovato al prossimo scaricamento.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>%1 could not be read; it is kept and read again at the next start.</source>
         <translation>Impossibile leggere %1; il file viene conservato e verrà riletto al prossimo avvio.</translation>
     </message>
@@ -165,6 +218,44 @@
         <location filename="../../widgets/contact.cpp" line="+18"/>
         <source>Email: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>E-mail: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DamagedDatabase</name>
+    <message>
+        <location filename="../../app/damageddatabase.cpp" line="+16"/>
+        <location line="+10"/>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>The record database in %1 cannot be read, and it could not be renamed to keep it. Close Nocturnix and move the file db_o2.db out of that folder.</source>
+        <translation>Impossibile leggere il database in %1, e non è stato possibile rinominarlo per conservarlo. Chiudere Nocturnix e spostare il file db_o2.db fuori da quella cartella.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The database could not be opened in %1.</source>
+        <translation>Impossibile aprire il database in %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The record database in %1 could not be read. It was kept as %2 and a new one was started.
+
+Build the list of nights again from the recording files in this folder?</source>
+        <translation>Impossibile leggere il database in %1. È stato conservato come %2 ed è stato creato un nuovo database.
+
+Ricostruire l&apos;elenco delle notti dai file di registrazione in questa cartella?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n night(s) were found and listed again.</source>
+        <translation>
+            <numerusform>%n notte è stata trovata ed elencata di nuovo.</numerusform>
+            <numerusform>%n notti sono state trovate ed elencate di nuovo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -705,7 +796,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+118"/>
+        <location filename="../../app/mainwindow.cpp" line="+120"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -788,7 +879,7 @@
     </message>
     <message>
         <location filename="../../app/mainwindow.cpp" line="+2"/>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>Nessun dispositivo connesso. Per scaricare o configurare, collegare prima il dispositivo.</translation>
     </message>
@@ -815,7 +906,7 @@
     </message>
     <message>
         <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-249"/>
+        <location filename="../../download/commcontroller.cpp" line="-289"/>
         <source>Can not connect to device.</source>
         <translation>Impossibile connettersi al dispositivo.</translation>
     </message>
@@ -835,7 +926,7 @@
         <translation>Rimozione completata</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>Ancora nessuna registrazione.
@@ -872,6 +963,11 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
         <translation>Download non riuscito.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Can not get the device&apos;s record list.</source>
+        <translation>Impossibile leggere l&apos;elenco delle registrazioni del dispositivo.</translation>
+    </message>
+    <message>
         <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
         <source>Save as</source>
         <translation>Salva con nome</translation>
@@ -887,18 +983,24 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
         <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+27"/>
         <source>create file failed</source>
         <translation>Creazione del file non riuscita</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-30"/>
+        <location line="+4"/>
         <source>warning</source>
         <translation>Attenzione</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-4"/>
+        <source>Save as PDF failed: there is not enough space on the disk.</source>
+        <translation>Salvataggio in PDF non riuscito: spazio su disco insufficiente.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Save as PDF failed</source>
         <translation>Salvataggio PDF non riuscito</translation>
     </message>
@@ -913,9 +1015,14 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>save csv completed</source>
         <translation>Salvataggio CSV completato</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not enough space on the disk, nothing was saved</source>
+        <translation>spazio su disco insufficiente, non è stato salvato nulla</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1164,7 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
 <context>
     <name>ReportHelper</name>
     <message>
-        <location filename="../../report/chartpainter.cpp" line="+166"/>
+        <location filename="../../report/chartpainter.cpp" line="+174"/>
         <source>Oxygen Level(%)</source>
         <comment>venrik</comment>
         <translation>Livello di ossigeno (%)</translation>
@@ -1094,7 +1201,7 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
         <translation>SpO2%</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+156"/>
+        <location filename="../../report/reporthelper.cpp" line="+157"/>
         <source>Oxygen Level Report</source>
         <translation>Report di ossigenazione</translation>
     </message>
@@ -1517,7 +1624,7 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
         <translation>Sfoglia…</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+53"/>
+        <location filename="../../app/settingdlg.cpp" line="+54"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1536,33 +1643,38 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
         <location line="+30"/>
         <location line="+21"/>
         <location line="+9"/>
-        <location line="+56"/>
-        <location line="+4"/>
+        <location line="+9"/>
+        <location line="+63"/>
+        <location line="+9"/>
+        <location line="+24"/>
+        <location line="+3"/>
+        <location line="+21"/>
         <source>Message</source>
         <translation>Messaggio</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-158"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>Lingua impostata. Riavviare il programma per applicare la modifica.</translation>
     </message>
     <message>
         <location line="+20"/>
+        <location line="+114"/>
         <source>Can not select subdirectory.</source>
         <translation>Impossibile selezionare una sottocartella dell&apos;attuale posizione dei dati.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-104"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>La cartella selezionata contiene già un database. Selezionare un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+71"/>
         <source>The database could not be opened in %1.</source>
         <translation>Impossibile aprire il database in %1.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+10"/>
         <source>%n file(s) could not be moved and stayed in %1.</source>
         <translation>
             <numerusform>%n file non è stato spostato ed è rimasto in %1.</numerusform>
@@ -1570,7 +1682,40 @@ Collegare un dispositivo e premere Scarica per importarne le notti.</translation
         </translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+30"/>
+        <source>%1 already holds a different file of the same name.</source>
+        <translation>%1 contiene già un file diverso con lo stesso nome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder %1 could not be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be copied completely.</source>
+        <translation>Impossibile copiare completamente %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, where every file still is.</source>
+        <translation>Impossibile spostare i dati in %1: %2 La cartella dei dati resta %3, dove si trovano ancora tutti i file.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>The data could not be moved to %1: %2 The data directory stays %3, but %n file(s) could not be put back and are still in %1.</source>
+        <translation>
+            <numerusform>Impossibile spostare i dati in %1: %2 La cartella dei dati resta %3, ma %n file non è stato riportato indietro e si trova ancora in %1.</numerusform>
+            <numerusform>Impossibile spostare i dati in %1: %2 La cartella dei dati resta %3, ma %n file non sono stati riportati indietro e si trovano ancora in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>There is not enough free space in %1: the data needs %2, but only %3 are free. Nothing was moved.</source>
+        <translation>Spazio libero insufficiente in %1: i dati richiedono %2, ma sono liberi solo %3. Non è stato spostato nulla.</translation>
+    </message>
+    <message>
+        <location line="-195"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Inserire una data di nascita valida.</translation>
