@@ -200,6 +200,8 @@ void TestDataMove::refusesWhatCannotFitBeforeTouchingAnything()
     QSignalSpy finished(&mover, &MoveFileThread::moveFinish);
     mover.start();
     QVERIFY(finished.wait(10000));
+    // The signal leaves the thread just before it ends.
+    QVERIFY(mover.wait(10000));
 
     const auto outcome = mover.outcome();
     QCOMPARE(outcome.failure, MoveFileThread::Failure::NoSpace);
@@ -239,6 +241,8 @@ void TestDataMove::relocatesDatabaseAndRecordings()
     QSignalSpy finished(&mover, &MoveFileThread::moveFinish);
     mover.start();
     QVERIFY(finished.wait(10000));
+    // The signal leaves the thread just before it ends.
+    QVERIFY(mover.wait(10000));
     QVERIFY(mover.outcome().moved());
     // Closed while the files travel; whoever started the move reopens it.
     QVERIFY(!db.isOpen());
