@@ -77,6 +77,17 @@ std::optional<StoreResult> readSource(const QString &path, QByteArray &bytes)
     return std::nullopt;
 }
 
+// Checked once more under its final name: a file the disk could not hold
+// whole must not stand for a night.
+bool isWholeUnder(const QString &path, qint64 size)
+{
+    if (QFileInfo(path).size() == size)
+        return true;
+    appLog(QStringLiteral("cannot write %1: %2 of %3 bytes on disk").arg(path).arg(QFileInfo(path).size()).arg(size));
+    QFile::remove(path);
+    return false;
+}
+
 // Written beside the target and renamed at the end: an interrupted copy
 // never leaves half a recording under a check-time name.
 bool writeWhole(const QString &path, const QByteArray &bytes)
@@ -92,7 +103,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
         appLog(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
-    return true;
+    return isWholeUnder(path, bytes.size());
 }
 
 // Whole under its name as well, but not forced to disk: the batch its row
@@ -114,7 +125,7 @@ bool writeUnsynced(const QString &path, const QByteArray &bytes)
         part.remove();
         return false;
     }
-    return true;
+    return isWholeUnder(path, bytes.size());
 }
 
 DeviceInfo recorderOf(const QString &sn, const QString &branchCode)
