@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTime>
 
 #include <optional>
@@ -14,6 +13,7 @@
 #include "datadirectory.h"
 #include "deviceinfo.h"
 #include "loghelper.h"
+#include "outputfile.h"
 #include "oxidatacontroller.h"
 #include "recorddatabase.h"
 #include "storagelog.h"
@@ -97,13 +97,12 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
         appLog(QStringLiteral("cannot create %1").arg(dir));
         return false;
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    OutputFile file(path);
+    if (file.write([&bytes](QIODevice *out) { return out->write(bytes) == bytes.size(); }) != OutputFile::Written) {
         appLog(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
-    return isWholeUnder(path, bytes.size());
+    return true;
 }
 
 // Whole under its name as well, but not forced to disk: the batch its row

@@ -6,10 +6,11 @@
 
 class QIODevice;
 
-// Whole or nothing for every file the report side writes: the content goes
-// into a temporary file beside the target, every write, the flush to disk
-// and the final size are checked, and only then does the file take its
-// name. A failed run leaves no file under the target's name.
+// Whole or nothing for every file the program writes in one go (reports,
+// exports, imported recordings): the content goes into a temporary file
+// beside the target, every write, the flush to disk and the final size are
+// checked, and only then does the file take its name. A failed run leaves no
+// file under the target's name.
 class OutputFile
 {
 public:
