@@ -19,7 +19,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QTranslator>
 #include <QVector>
 
@@ -98,8 +97,7 @@ void AppShell::ensureDataLocation()
                          tr("Please relaunch the software with administrator privileges"), MessageBox::Ok);
 }
 
-// The box needs its own button labels, so it is built and run here; where
-// nobody could click it (tests, headless runs) MessageBox answers instead.
+// The answers keep the usual flags; only their labels say what they do.
 int AppShell::askAboutDataDir(const QString &dir, DataDirAccess::Presence presence)
 {
     const QString shown = QDir::toNativeSeparators(dir);
@@ -114,26 +112,13 @@ int AppShell::askAboutDataDir(const QString &dir, DataDirAccess::Presence presen
     if (presence == DataDirAccess::Presence::Missing)
         buttons |= createEmptyButton;
 
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return MessageBox::warning(nullptr, title, text, buttons);
-    const std::unique_ptr<QMessageBox> box = MessageBox::build(nullptr, QMessageBox::Warning, title, text, buttons);
-    const QList<QPair<int, QString>> labels = {
+    const QMap<int, QString> labels = {
         {retryButton, tr("Retry")},
         {chooseOtherButton, tr("Choose Folder...")},
         {createEmptyButton, tr("Create Empty Folder")},
         {quitButton, tr("Quit")},
     };
-    for (QAbstractButton *button : box->buttons()) {
-        const int flag = button->property(MessageBox::flagProperty).toInt();
-        for (const auto &label : labels) {
-            if (label.first == flag)
-                button->setText(label.second);
-        }
-        if (flag == retryButton)
-            box->setDefaultButton(qobject_cast<QPushButton *>(button));
-    }
-    return MessageBox::run(*box);
+    return MessageBox::show(nullptr, QMessageBox::Warning, title, text, buttons, labels, retryButton);
 }
 
 QString AppShell::chooseDataDir(const QString &start)

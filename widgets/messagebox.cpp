@@ -96,6 +96,12 @@ bool MessageBox::isInvisiblePlatform()
 int MessageBox::show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                      int buttons)
 {
+    return show(parent, icon, title, text, buttons, {});
+}
+
+int MessageBox::show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text, int buttons,
+                     const QMap<int, QString> &labels, int defaultButton)
+{
     if (!preAnswers().isEmpty()) {
         askedBoxes().append({icon, title, text, buttons});
         return preAnswers().takeFirst();
@@ -108,6 +114,13 @@ int MessageBox::show(QWidget *parent, QMessageBox::Icon icon, const QString &tit
         return escapeAnswer(buttons);
     }
     const std::unique_ptr<QMessageBox> box = build(parent, icon, title, text, buttons);
+    for (QAbstractButton *button : box->buttons()) {
+        const int flag = button->property(flagProperty).toInt();
+        if (labels.contains(flag))
+            button->setText(labels.value(flag));
+        if (flag == defaultButton)
+            box->setDefaultButton(qobject_cast<QPushButton *>(button));
+    }
     return run(*box);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 
@@ -30,6 +31,10 @@ public:
     // Shows a modal box; returns the flag of the button that closed it.
     static int show(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                     const QString &text, int buttons);
+    // The same with labels of the caller's own on some buttons (by flag)
+    // and the button Enter presses; 0 keeps the usual default.
+    static int show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text, int buttons,
+                    const QMap<int, QString> &labels, int defaultButton = 0);
     static int critical(QWidget *parent, const QString &title, const QString &text, int buttons = Ok);
     static int information(QWidget *parent, const QString &title, const QString &text, int buttons = Ok);
     static int question(QWidget *parent, const QString &title, const QString &text, int buttons = Ok);
