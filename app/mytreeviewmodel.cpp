@@ -98,16 +98,6 @@ QString MyTreeViewModel::deviceText(const QString &modelName, const QString &sn)
     return modelName.isEmpty() ? sn : modelName + QStringLiteral(" - ") + sn;
 }
 
-QString MyTreeViewModel::monthText(const QString &monthKey) const
-{
-    return labels().month(monthKey);
-}
-
-QString MyTreeViewModel::recordText(const QString &checkTime, const QString &remark) const
-{
-    return labels().record(checkTime, remark);
-}
-
 void MyTreeViewModel::refresh(bool markNew)
 {
     RecordDatabase &db = RecordDatabase::instance();

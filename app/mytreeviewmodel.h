@@ -46,8 +46,6 @@ public:
     bool setRemark(const QModelIndex &recording, const QString &remark);
 
     static QString deviceText(const QString &modelName, const QString &sn);
-    QString monthText(const QString &monthKey) const;
-    QString recordText(const QString &checkTime, const QString &remark) const;
 
 private:
     struct Labels;

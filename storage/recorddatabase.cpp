@@ -427,20 +427,6 @@ QStringList RecordDatabase::recordListLocked(const QString &sn)
     return list;
 }
 
-QHash<QString, QString> RecordDatabase::recordRemarks(const QString &sn)
-{
-    QMutexLocker lock(&m_mutex);
-    QSqlQuery q(m_db);
-    QHash<QString, QString> remarks;
-    q.prepare(QStringLiteral("select checktime, remarks from tb_check where sn = :sn"));
-    q.bindValue(QStringLiteral(":sn"), sn);
-    if (!exec(q, "query record data failed:"))
-        return remarks;
-    while (q.next())
-        remarks.insert(q.value(0).toString(), q.value(1).toString());
-    return remarks;
-}
-
 QVector<RecordLabel> RecordDatabase::recordLabels(const QString &sn)
 {
     QMutexLocker lock(&m_mutex);

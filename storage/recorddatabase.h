@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QSharedPointer>
@@ -67,8 +66,6 @@ public:
     // False, and nothing written, when the recording was deleted before.
     bool insertRecord(const CheckInfo &record);
     QStringList recordList(const QString &sn);   // check times, newest first
-    // The remarks of one recorder's nights by check time, in one query.
-    QHash<QString, QString> recordRemarks(const QString &sn);
     // Check time and remark of one recorder's nights, newest first, in one query.
     QVector<RecordLabel> recordLabels(const QString &sn);
     // Cloud ids stay empty; a missing record has an empty flowid.
