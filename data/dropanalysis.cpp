@@ -1,5 +1,7 @@
 #include "dropanalysis.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int minFallSeconds = 8;
@@ -98,6 +100,10 @@ void DropAnalysis::examine(Threshold &t, qint64 centre, int j)
                 return;
             ++t.events;
             t.blockedUntil = centre + m;
+            if (m_events) {
+                // Sample numbers count from 1, indexes from 0.
+                m_events->append({t.points, centre - j - 1, centre + nadirAt - 1, centre + m - 1, baseline, nadir});
+            }
             return;
         }
     }
@@ -110,20 +116,39 @@ DropAnalysis::Counts DropAnalysis::finish()
     return {m_thresholds[0].events, m_thresholds[1].events};
 }
 
-DropAnalysis::Counts DropAnalysis::countDrops(const QVector<OxiPoint> &points, int interval)
+void DropAnalysis::runOver(const QVector<OxiPoint> &points)
 {
     // The same run as feeding every point and finishing: with the whole night
     // at hand, the samples go in first and the centres are examined after, in
     // the same order and each with the same samples around it.
-    DropAnalysis run(interval, points.size());
     const int n = points.size();
-    run.m_samples.resize(size_t(run.m_lead) + size_t(n) + size_t(run.m_lookAhead), 0);
-    quint8 *samples = run.m_samples.data() + run.m_lead - 1;  // sample numbers start at 1
+    m_samples.resize(size_t(m_lead) + size_t(n) + size_t(m_lookAhead), 0);
+    quint8 *samples = m_samples.data() + m_lead - 1; // sample numbers start at 1
     const OxiPoint *in = points.constData();
     for (int i = 1; i <= n; ++i)
         samples[i] = in[i - 1].spo2;
-    run.m_fed = n + run.m_lookAhead;
-    for (qint64 centre = 1; centre <= points.size(); ++centre)
-        run.examineCentre(centre);
+    m_fed = n + m_lookAhead;
+    for (qint64 centre = 1; centre <= n; ++centre)
+        examineCentre(centre);
+}
+
+DropAnalysis::Counts DropAnalysis::countDrops(const QVector<OxiPoint> &points, int interval)
+{
+    DropAnalysis run(interval, points.size());
+    run.runOver(points);
     return {run.m_thresholds[0].events, run.m_thresholds[1].events};
+}
+
+QVector<DesaturationEvent> DropAnalysis::findEvents(const QVector<OxiPoint> &points, int interval)
+{
+    QVector<DesaturationEvent> events;
+    DropAnalysis run(interval, points.size());
+    run.m_events = &events;
+    run.runOver(points);
+    // Each threshold finds its events in start order already (a new one may
+    // not start before the previous one ended); only the two need merging.
+    std::stable_sort(events.begin(), events.end(), [](const DesaturationEvent &a, const DesaturationEvent &b) {
+        return a.startIndex != b.startIndex ? a.startIndex < b.startIndex : a.drop < b.drop;
+    });
+    return events;
 }

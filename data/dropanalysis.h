@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "desaturationevent.h"
 #include "oxipoint.h"
 
 // Counts desaturations of at least 3 and 4 points in a stream of SpO2 values.
@@ -29,6 +30,8 @@ public:
 
     // One whole run over the SpO2 values of a recording; interval must be >= 1.
     static Counts countDrops(const QVector<OxiPoint> &points, int interval);
+    // The same run, keeping every counted event, ordered by start then drop.
+    static QVector<DesaturationEvent> findEvents(const QVector<OxiPoint> &points, int interval);
 
 private:
     struct Threshold
@@ -43,6 +46,8 @@ private:
     void examineCentre(qint64 centre);
     // j: how many samples before the centre the fall starts.
     void examine(Threshold &threshold, qint64 centre, int j);
+    // Feeds the whole night at once and examines every centre of it.
+    void runOver(const QVector<OxiPoint> &points);
 
     // Sample numbers are 64-bit: 16-bit counters wrap after 18 hours at a
     // 1-s interval and then block or misplace every later event.
@@ -56,4 +61,5 @@ private:
     std::vector<quint8> m_samples;
     qint64 m_fed = 0;
     Threshold m_thresholds[2] = {{3}, {4}};
+    QVector<DesaturationEvent> *m_events = nullptr; // kept only when asked for
 };

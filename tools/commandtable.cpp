@@ -5,8 +5,10 @@
 #include "csvcommand.h"
 #include "democommand.h"
 #include "downloadcommand.h"
+#include "eventscommand.h"
 #include "importcommand.h"
 #include "infocommand.h"
+#include "metricscommand.h"
 #include "pdfcommand.h"
 #include "pingcommand.h"
 #include "settimecommand.h"
@@ -18,7 +20,8 @@ const QVector<ToolCommand> &toolCommands()
     static const QVector<ToolCommand> commands = {
         InfoCommand::command(), ImportCommand::command(),   DemoCommand::command(),
         PingCommand::command(), DownloadCommand::command(), SetTimeCommand::command(),
-        PdfCommand::command(),  CsvCommand::command(),      SyncCommand::command(),
+        PdfCommand::command(),  CsvCommand::command(),      EventsCommand::command(),
+        MetricsCommand::command(), SyncCommand::command(),
     };
     return commands;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "branchcodes.h"
+#include "nightanalysis.h"
 #include "oxidatacontroller.h"
 
 QTextStream &out()
@@ -24,4 +26,9 @@ bool parseRecording(OxiDataController &night, const QString &path, const QString
         return true;
     err() << "cannot parse " << path << ": " << night.errorString() << '\n';
     return false;
+}
+
+NightAnalysis analyseRecording(const OxiDataController &night)
+{
+    return NightAnalysis::analyse(night, !BranchCodes::isPulseOnly(night.branchCode));
 }

@@ -2,6 +2,7 @@
 
 #include <QTextStream>
 
+class NightAnalysis;
 class OxiDataController;
 
 // Standard output and error of the command-line tool, UTF-8.
@@ -10,6 +11,9 @@ QTextStream &err();
 
 // Parses one recording; when it cannot be read, says why on standard error.
 bool parseRecording(OxiDataController &night, const QString &path, const QString &branchCode);
+
+// Events and metrics of a parsed recording, as the window computes them.
+NightAnalysis analyseRecording(const OxiDataController &night);
 
 // Exit statuses. Each value means one thing whichever command returns it, so
 // a script can test for it without knowing the command; 2 comes only from the

@@ -51,3 +51,15 @@ private slots:
     void streamingAndWholeNightAgree();
     void newFormatFileRunsTheDetector();
 };
+
+class TestNightAnalysis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eventsAreTheDetectorsOwn_data();
+    void eventsAreTheDetectorsOwn();
+    void eventsCsvGivesTimesAndDurations();
+    void metricsOnWorkedNights_data();
+    void metricsOnWorkedNights();
+};

@@ -11,5 +11,5 @@ int main(int argc, char *argv[])
     // made: recorder starts are wall clocks and must not depend on it.
     qputenv("TZ", "Europe/Berlin");
     tzset();
-    return runTests<QCoreApplication, TestParser, TestDropAnalysis>(argc, argv);
+    return runTests<QCoreApplication, TestParser, TestDropAnalysis, TestNightAnalysis>(argc, argv);
 }

@@ -93,6 +93,10 @@ void TestTool::unreadableRecordingsFailWithTheReason_data()
                                  << night + QByteArray(16, '\0') << "damaged";
     QTest::newRow("pdf, cut short") << QStringList{"pdf", "NIGHT", "--branch", "2B010000", "-o", pdf}
                                     << night.left(night.size() - 3) << "damaged";
+    QTest::newRow("events, checksum off") << QStringList{"events", "NIGHT", "--branch", "2B010000"} << checksum
+                                          << "checksum";
+    QTest::newRow("metrics, cut short") << QStringList{"metrics", "NIGHT", "--branch", "2B010000"}
+                                        << night.left(night.size() - 7) << "damaged";
     QTest::newRow("info, a device") << QStringList{"info", "/dev/zero"} << QByteArray() << "not a regular file";
 }
 
@@ -108,6 +112,33 @@ void TestTool::unreadableRecordingsFailWithTheReason()
     QVERIFY(r.out.isEmpty());
     QVERIFY2(QString::fromUtf8(r.err).contains(reason), r.err.constData());
     QVERIFY(!QFileInfo::exists(m_dir.filePath("out.pdf")) && !QFileInfo::exists(m_dir.filePath("out.csv")));
+}
+
+void TestTool::eventsAndMetricsOfOneNight()
+{
+    const QString night = write("night", RecordingWriter::newFormat()
+                                             .spo2(spo2Runs({{97, 200}, {95, 1}, {94, 2}, {97, 200}}))
+                                             .bytes());
+    const ToolRun toStdout = tool({"events", night, "--branch", "2B010000"});
+    QCOMPARE(toStdout.exitCode, 0);
+    QVERIFY(toStdout.err.isEmpty());
+    QCOMPARE(toStdout.out.count('\n'), 2);
+    QVERIFY(!toStdout.out.contains('\r'));
+    const QString csv = m_dir.filePath("events.csv");
+    QCOMPARE(tool({"events", night, "--branch", "2B010000", "-o", csv}).exitCode, 0);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), toStdout.out);
+
+    const ToolRun metrics = tool({"metrics", night, "--branch", "2B010000"});
+    QCOMPARE(metrics.exitCode, 0);
+    const QJsonObject figures = QJsonDocument::fromJson(metrics.out).object();
+    QCOMPARE(figures.value("events3").toInt(), 1);
+    QCOMPARE(figures.value("valid_s").toInt(), 1612);
+    // A pulse-only recorder has no SpO2 to judge.
+    const QJsonObject pulseOnly = QJsonDocument::fromJson(tool({"metrics", night, "--branch", "27010005"}).out).object();
+    QCOMPARE(pulseOnly.value("events3").toInt(-1), 0);
+    QVERIFY(pulseOnly.value("spo2_mean").isNull());
 }
 
 void TestTool::damagedDatabaseIsLeftAlone()
@@ -151,6 +182,8 @@ void TestTool::wrongUsage_data()
     QTest::newRow("single-dash long option") << QStringList{"csv", "a", "-branch", "2B010000", "-o", unused};
     QTest::newRow("csv without an output") << QStringList{"csv", "a", "--branch", "2B010000"};
     QTest::newRow("pdf with an empty output") << QStringList{"pdf", "a", "--branch", "2B010000", "-o", ""};
+    QTest::newRow("events without a branch code") << QStringList{"events", "a"};
+    QTest::newRow("metrics into a file") << QStringList{"metrics", "a", "--branch", "2B010000", "-o", unused};
     QTest::newRow("ping with an argument") << QStringList{"ping", "now"};
     QTest::newRow("demo ending on a day that does not exist")
         << QStringList{"demo", "--data-dir", unused, "--end", "2026-02-30"};

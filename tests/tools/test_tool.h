@@ -15,6 +15,7 @@ private slots:
     void infoPrintsTheSummary();
     void unreadableRecordingsFailWithTheReason_data();
     void unreadableRecordingsFailWithTheReason();
+    void eventsAndMetricsOfOneNight();
     void lostOutputFails();
     void damagedDatabaseIsLeftAlone();
     void wrongUsage_data();

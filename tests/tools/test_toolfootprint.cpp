@@ -107,6 +107,8 @@ void TestToolFootprint::touchesOnlyItsDataAndOutput_data()
     QTest::newRow("pdf with a data directory")
         << QStringList{"pdf", "{night}", "--branch", branch, "--data-dir", "{data}", "-o", "{out}"} << false << 0;
     QTest::newRow("csv") << QStringList{"csv", "{night}", "--branch", branch, "-o", "{out}"} << false << 0;
+    QTest::newRow("events") << QStringList{"events", "{night}", "--branch", branch, "-o", "{out}"} << false << 0;
+    QTest::newRow("metrics") << QStringList{"metrics", "{night}", "--branch", branch} << false << 0;
     QTest::newRow("ping") << QStringList{"ping"} << true << 0;
     QTest::newRow("download") << QStringList{"download", "--data-dir", "{data}"} << true << 0;
     QTest::newRow("set-time") << QStringList{"set-time"} << true << 0;
