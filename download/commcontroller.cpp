@@ -281,14 +281,7 @@ bool CommController::downloadList(const QString &sn, QStringList &names, QString
         return false;
     }
 
-    // Tombstones are asked per recording: two recorders may well hold
-    // nights that started in the same second.
-    QStringList wanted;
-    for (const QString &name : qAsConst(listed)) {
-        if (wanted.contains(name) || stored.contains(name) || db.isDeleted(sn + name))
-            continue;
-        wanted.append(name);
-    }
+    const QStringList wanted = notStored(sn, listed);
     qCDebug(lcProtocol) << "file list in db" << stored;
     qCDebug(lcProtocol) << "download list" << wanted;
     if (m_comm->protocolType() != 1) {
@@ -305,6 +298,33 @@ bool CommController::downloadList(const QString &sn, QStringList &names, QString
         // Otherwise the recorder is still writing it: fetched once it is done.
     }
     return true;
+}
+
+QStringList CommController::notStored(const QString &sn, const QStringList &listed)
+{
+    RecordDatabase &db = RecordDatabase::instance();
+    const QStringList stored = db.recordList(sn);
+    // Tombstones are asked per recording: two recorders may well hold
+    // nights that started in the same second.
+    QStringList wanted;
+    for (const QString &name : listed) {
+        if (wanted.contains(name) || stored.contains(name) || db.isDeleted(sn + name))
+            continue;
+        wanted.append(name);
+    }
+    return wanted;
+}
+
+int CommController::nightsNotStored()
+{
+    const ConstDeviceInfoPtr info = deviceInfo();
+    if (!info || info->serialNumber().isEmpty())
+        return -1;
+    OpenLink link(*m_comm);
+    QStringList listed;
+    if (!link.isOpen() || !m_comm->getFileList(listed))
+        return -1;
+    return notStored(info->serialNumber(), listed).size();
 }
 
 void CommController::reportNotFetched(const QString &sn, const QString &name, QStringList &notFetched)

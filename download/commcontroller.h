@@ -56,6 +56,7 @@ public:
     int setParam(int type, int a, int b, int c, int d) override;
     int syncParam(const QString &text, bool openFirst) override;
     int syncTime(const QDateTime &time) override;
+    int nightsNotStored() override;
     bool isRecorderLocked() const override;
     QStringList paramStrings() const override;
     QByteArray configBlockA() const override;
@@ -74,6 +75,8 @@ private:
     // False when the recorder's list could not be read. `notFetched` gets
     // the listed nights the recorder refuses to hand over.
     bool downloadList(const QString &sn, QStringList &names, QStringList &notFetched);
+    // The listed nights neither stored nor removed on this computer, each once.
+    static QStringList notStored(const QString &sn, const QStringList &listed);
     void reportNotFetched(const QString &sn, const QString &name, QStringList &notFetched);
     bool storeDownloaded(const QString &sn, const QString &name, const QString &branchCode);
     void noteBranchCode(const QString &branchCode);

@@ -48,6 +48,9 @@ public:
         Q_UNUSED(time)
         return noRecorder;
     }
+    // Nights on the connected recorder that this computer has neither stored
+    // nor had removed; -1 when the recorder's list could not be read.
+    virtual int nightsNotStored() { return -1; }
     // After a failed ping: a recorder is attached that this user may not open.
     virtual bool isRecorderLocked() const { return false; }
     virtual QStringList paramStrings() const { return {}; }

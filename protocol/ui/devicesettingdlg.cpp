@@ -386,10 +386,30 @@ void DeviceSettingDlg::on_btnSyncTime_clicked()
 
 void DeviceSettingDlg::on_btnFactory_clicked()
 {
-    if (MessageBox::question(this, tr("Factory Reset"),
-                             tr("It will RESTORE default settings and ERASE all the data on your device."),
-                             MessageBox::Yes | MessageBox::No) != MessageBox::Yes)
+    // Nights only the recorder holds are lost with a reset: the user hears
+    // how many first and may fetch them.
+    setBusy(true);
+    const int notStored = m_controller->nightsNotStored();
+    setBusy(false);
+    if (notStored > 0) {
+        const int answer = MessageBox::show(
+            this, QMessageBox::Question, tr("Factory Reset"),
+            tr("The device holds %n night(s) not yet stored on this computer. A factory reset restores the default "
+               "settings and erases them.\n\nDownload them first?", nullptr, notStored),
+            MessageBox::Yes | MessageBox::No | MessageBox::Cancel,
+            {{MessageBox::Yes, tr("Download first")}, {MessageBox::No, tr("Reset anyway")}}, MessageBox::Yes);
+        if (answer == MessageBox::Yes) {
+            m_downloadFirst = true;
+            done(QDialog::Rejected);
+            return;
+        }
+        if (answer != MessageBox::No)
+            return;
+    } else if (MessageBox::question(this, tr("Factory Reset"),
+                                    tr("It will RESTORE default settings and ERASE all the data on your device."),
+                                    MessageBox::Yes | MessageBox::No) != MessageBox::Yes) {
         return;
+    }
     setBusy(true);
     const bool ok = m_controller->factoryReset() == 0;
     setBusy(false);

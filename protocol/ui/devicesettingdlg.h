@@ -36,6 +36,8 @@ public:
 
     SettingsGroup group() const { return m_layout.group; }
     bool isBusy() const { return m_busy; }
+    // The user closed the dialog to download the recorder's nights before a reset.
+    bool wantsDownloadFirst() const { return m_downloadFirst; }
 
 public slots:
     void on_buttonBox_accepted();
@@ -88,6 +90,7 @@ private:
     QString m_snAtOpen;
     QString m_code;
     bool m_busy = false;
+    bool m_downloadFirst = false;
     QTimer *m_hintTimer;
     SettingsLayout m_layout;
     BlockASettings m_blockAAtOpen;

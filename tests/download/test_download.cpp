@@ -115,6 +115,7 @@ private slots:
     void clockIsSetForANewOrUnidentifiedRecorder();
     void settingsOperations_data();
     void settingsOperations();
+    void nightsNotStoredAreWhatAResetWouldLose();
 };
 
 void TestDownload::storesEveryNightWhole_data()
@@ -480,6 +481,25 @@ void TestDownload::settingsOperations()
         QCOMPARE(SimRecorder::state().setParams, QList<QByteArray>{QByteArray::fromHex("020000005b000000")});
     if (operation == "factoryReset")
         QCOMPARE(SimRecorder::state().factoryResets, 1);
+}
+
+// Told before a factory reset: stored and deliberately removed nights do
+// not count, a recorder that cannot be read is no zero.
+void TestDownload::nightsNotStoredAreWhatAResetWouldLose()
+{
+    SimRecorder::configure(recorderWith(2, false, {{checkTime(20), night(2, 20)}}));
+    QCOMPARE(downloadHere(), int(CommController::Downloaded));
+    QVERIFY(RecordDatabase::instance().addTombstone("SN0042" + checkTime(21), checkTime(21), "SN0042"));
+    for (int hour : {21, 22, 23})
+        SimRecorder::config().files.insert(checkTime(hour), night(2, hour));
+    QCOMPARE(controller().pingDevice(), 0);
+    QCOMPARE(controller().nightsNotStored(), 2);
+
+    QCOMPARE(downloadHere(), int(CommController::Downloaded));
+    QCOMPARE(controller().nightsNotStored(), 0);
+
+    SimRecorder::config().plugged = false;
+    QCOMPARE(controller().nightsNotStored(), -1);
 }
 
 int main(int argc, char *argv[])

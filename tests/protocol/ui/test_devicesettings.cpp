@@ -144,6 +144,8 @@ private slots:
     void anotherRecorderPluggedInFailsTheSave();
     void stepSpinBoxesSnapDown();
     void unknownBuzzerValueIsLogged();
+    void factoryResetOffersTheNightsNotStored_data();
+    void factoryResetOffersTheNightsNotStored();
 };
 
 void TestDeviceSettings::showsTheGroupsOfItsModel_data()
@@ -288,6 +290,58 @@ void TestDeviceSettings::anotherRecorderPluggedInFailsTheSave()
     QVERIFY(SimRecorder::state().setParams.isEmpty());
     QCOMPARE(MessageBox::takeAsked().last().text, QString("Save failed"));
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    QVERIFY(!m_dialog->isBusy());
+}
+
+void TestDeviceSettings::factoryResetOffersTheNightsNotStored_data()
+{
+    QTest::addColumn<QString>("sn");   // one per row: the database is shared
+    QTest::addColumn<bool>("oneStored");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("downloadFirst");
+    QTest::addColumn<int>("resets");
+
+    const QString count = QStringLiteral("holds 1 night");
+    const QString plain = QStringLiteral("It will RESTORE default settings");
+    QTest::newRow("download first") << "RESET0001" << true << int(MessageBox::Yes) << count << true << 0;
+    QTest::newRow("reset anyway") << "RESET0002" << true << int(MessageBox::No) << count << false << 1;
+    QTest::newRow("cancelled") << "RESET0003" << true << int(MessageBox::Cancel) << count << false << 0;
+    QTest::newRow("every night stored: the plain question") << "RESET0004" << false << int(MessageBox::Yes) << plain << false << 1;
+}
+
+void TestDeviceSettings::factoryResetOffersTheNightsNotStored()
+{
+    QFETCH(QString, sn);
+    QFETCH(bool, oneStored);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(bool, downloadFirst);
+    QFETCH(int, resets);
+
+    SimRecorder::Config c = current("2D010001", blockA(0x33, 90, 50, 120, 60, 0, 1, 1));
+    c.serialNumber = sn;
+    const QString stored = QStringLiteral("20260314210000");
+    const QString fresh = QStringLiteral("20260315210000");
+    c.files = {{stored, QByteArray(64, '\x01')}, {fresh, QByteArray(64, '\x01')}};
+    RecordDatabase &db = RecordDatabase::instance();
+    for (const QString &name : {stored, fresh}) {
+        CheckInfo row;
+        row.sn = c.serialNumber;
+        row.checktime = name;
+        if (name == stored || !oneStored)
+            QVERIFY(db.insertRecord(row));
+    }
+    open(c);
+    MessageBox::preAnswer(answer);
+    MessageBox::preAnswer(MessageBox::Ok);
+    m_dialog->on_btnFactory_clicked();
+
+    const QList<MessageBox::Asked> asked = MessageBox::takeAsked();
+    QVERIFY(!asked.isEmpty());
+    QVERIFY2(asked.first().text.contains(question), qPrintable(asked.first().text));
+    QCOMPARE(m_dialog->wantsDownloadFirst(), downloadFirst);
+    QCOMPARE(SimRecorder::state().factoryResets, resets);
     QVERIFY(!m_dialog->isBusy());
 }
 
