@@ -140,6 +140,8 @@ void MainWindow::setUpButtons()
     ui->btnFaq->setText(tr("FAQ"));
     ui->btnContact->setText(tr("Contact Us"));
     ui->btnAbout->setText(tr("About"));
+    ui->pushButton_night->setText(tr("Night chart"));
+    ui->pushButton_night->setToolTip(tr("Explore the night: zoomable chart and every desaturation event"));
     ui->pushButton_print->setText(tr("Print"));
     ui->pushButton_edit->setText(tr("Edit"));
     ui->pushButton_pdf->setText(tr("Save as PDF"));
@@ -350,6 +352,7 @@ void MainWindow::on_pushButton_dev_setting_clicked()
 
 void MainWindow::setReportButtonsVisible(bool visible)
 {
+    ui->pushButton_night->setVisible(visible);
     ui->pushButton_print->setVisible(visible);
     ui->pushButton_csv->setVisible(visible);
     ui->pushButton_pdf->setVisible(visible);
@@ -477,6 +480,12 @@ void MainWindow::on_pushButton_print_clicked()
 {
     if (hasSelectedReport())
         ReportOutput::print(this, reportInput(), statusBar());
+}
+
+void MainWindow::on_pushButton_night_clicked()
+{
+    if (hasSelectedReport())
+        RecordViews::createNightWindow(this)->show();
 }
 
 void MainWindow::on_pushButton_pdf_clicked()

@@ -49,6 +49,7 @@ public slots:
     void onUnitTypeChanged();
     void on_pushButton_Download_clicked();
     void on_pushButton_print_clicked();
+    void on_pushButton_night_clicked();
     void on_pushButton_pdf_clicked();
     void on_pushButton_csv_clicked();
     void on_pushButton_edit_clicked();

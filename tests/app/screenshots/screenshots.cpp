@@ -2,6 +2,7 @@
 // layouts by eye: `make screenshots` writes build/screenshots/<language>/.
 // Runs on the offscreen platform against the simulated recorder.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTranslator>
 #include <QTreeView>
@@ -20,6 +21,7 @@
 #include "oxidatacontroller.h"
 #include "patientcontroller.h"
 #include "recorddatabase.h"
+#include "recordviews.h"
 #include "remarksinputdialog.h"
 #include "reportinput.h"
 #include "reportpdf.h"
@@ -99,6 +101,12 @@ int main(int argc, char *argv[])
     if (night.isValid())
         tree->setCurrentIndex(night);
     save(window, QStringLiteral("main"));
+    if (night.isValid()) {
+        QDialog *nightWindow = RecordViews::createNightWindow(&window);
+        nightWindow->resize(windowSize);
+        save(*nightWindow, QStringLiteral("night"));
+        nightWindow->close();
+    }
     if (tree && tree->model()->rowCount() > 0) {
         tree->setCurrentIndex(tree->model()->index(0, 0));
         save(window, QStringLiteral("trend"));
