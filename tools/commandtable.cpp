@@ -6,12 +6,14 @@
 #include "democommand.h"
 #include "downloadcommand.h"
 #include "eventscommand.h"
+#include "exportcommand.h"
 #include "importcommand.h"
 #include "infocommand.h"
 #include "metricscommand.h"
 #include "pdfcommand.h"
 #include "pingcommand.h"
 #include "settimecommand.h"
+#include "studycommand.h"
 #include "synccommand.h"
 #include "toolio.h"
 
@@ -21,7 +23,8 @@ const QVector<ToolCommand> &toolCommands()
         InfoCommand::command(), ImportCommand::command(),   DemoCommand::command(),
         PingCommand::command(), DownloadCommand::command(), SetTimeCommand::command(),
         PdfCommand::command(),  CsvCommand::command(),      EventsCommand::command(),
-        MetricsCommand::command(), SyncCommand::command(),
+        MetricsCommand::command(), ExportCommand::command(), StudyCommand::command(),
+        SyncCommand::command(),
     };
     return commands;
 }
