@@ -232,7 +232,8 @@ BatchExport::Step BatchExport::exportNight(const NightRef &night, const Progress
         }
         }
         ++m_done;
-        if (cancel.load())
+        // A file finished as the cancel came stays, so it is listed like the others.
+        if (cancel.load() && result != OutputFile::Written)
             break;
         if (isDiskFailure(result)) {
             m_error = QStringLiteral("%1: %2").arg(name, file.errorString());
