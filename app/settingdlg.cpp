@@ -76,6 +76,7 @@ SettingDlg::SettingDlg(QWidget *parent)
     selectByData(m_ui->comboBox_language, languageInUse(config.selectedLanguage()));
     selectByData(m_ui->cmbSpO2YRange, config.spo2YRange());
     selectByData(m_ui->cmbPrYRange, config.prYRange());
+    m_ui->checkBox_clinicalPage->setChecked(config.showsClinicalPage());
     m_ui->editDataDir->setText(config.dataDir());
     if (BranchCodes::hasNeutralBranding(config.branchCode())) {
         m_ui->comboBox_language->hide();
@@ -198,6 +199,7 @@ void SettingDlg::storeSettings()
 
     config.setSpo2YRange(m_ui->cmbSpO2YRange->currentData().toInt());
     config.setPrYRange(m_ui->cmbPrYRange->currentData().toInt());
+    config.setShowsClinicalPage(m_ui->checkBox_clinicalPage->isChecked());
 
     const int language = m_ui->comboBox_language->currentData().toInt();
     if (language != languageInUse(config.language()))

@@ -13,26 +13,13 @@
 #include <QVBoxLayout>
 
 #include "branchcodes.h"
+#include "clinicaltexts.h"
 #include "messagebox.h"
 #include "nightchart.h"
 #include "nighteventsmodel.h"
 #include "nightlegend.h"
 #include "outputfile.h"
 #include "oxidatacontroller.h"
-
-namespace {
-
-QString hoursAndMinutes(qint64 seconds)
-{
-    return QStringLiteral("%1:%2").arg(seconds / 3600).arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'));
-}
-
-QString perHour(const std::optional<double> &value)
-{
-    return value ? QString::number(*value, 'f', 1) : QStringLiteral("--");
-}
-
-} // namespace
 
 NightView::NightView(const OxiDataController &night, QWidget *parent)
     : QWidget(parent)
@@ -48,7 +35,7 @@ NightView::NightView(const OxiDataController &night, QWidget *parent)
     summary->setObjectName(QStringLiteral("label_nightSummary"));
     summary->setWordWrap(true);
     layout->addWidget(summary);
-    const QString note = countNote(night, m_analysis.metrics);
+    const QString note = ClinicalTexts::countNote(night, m_analysis.metrics);
     if (!note.isEmpty()) {
         auto *noteLabel = new QLabel(note, this);
         noteLabel->setObjectName(QStringLiteral("label_countNote"));
@@ -104,7 +91,7 @@ QWidget *NightView::createEventsPanel(const OxiDataController &)
     column->setContentsMargins(0, 0, 0, 0);
 
     auto *header = new QHBoxLayout;
-    auto *rule = new QLabel(ruleText(), panel);
+    auto *rule = new QLabel(ClinicalTexts::ruleText(), panel);
     rule->setObjectName(QStringLiteral("label_eventRule"));
     rule->setWordWrap(true);
     header->addWidget(rule, 1);
@@ -140,37 +127,11 @@ QString NightView::summaryText() const
 {
     const NightMetrics &m = m_analysis.metrics;
     return tr("Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)")
-        .arg(hoursAndMinutes(m.validSeconds), hoursAndMinutes(m.recordedSeconds))
+        .arg(ClinicalTexts::duration(m.validSeconds), ClinicalTexts::duration(m.recordedSeconds))
         .arg(m.events3)
-        .arg(perHour(m.odi3))
+        .arg(ClinicalTexts::number(m.odi3, 1))
         .arg(m.events4)
-        .arg(perHour(m.odi4));
-}
-
-QString NightView::ruleText()
-{
-    return tr("An event is a fall of at least 3 (or 4) points from a baseline, reaching its lowest value 8 to 120 s "
-              "after the fall began and regaining the baseline less than 20 s after that; readings outside "
-              "50–100 % count as artefacts.");
-}
-
-QString NightView::countNote(const OxiDataController &night, const NightMetrics &metrics)
-{
-    // Only these recordings bring counts of their own to compare with.
-    if (night.fileType != OxiDataController::OldFormat && night.fileType != OxiDataController::NewWithSummary)
-        return QString();
-    QStringList lines;
-    const QPair<int, int> counts[] = {{metrics.events3, night.drops3}, {metrics.events4, night.drops4}};
-    const int drops[] = {3, 4};
-    for (int i = 0; i < 2; ++i) {
-        if (counts[i].first != counts[i].second) {
-            lines << tr("Drops over %1%: %2 events listed; the recorder counted %3")
-                         .arg(drops[i])
-                         .arg(counts[i].first)
-                         .arg(counts[i].second);
-        }
-    }
-    return lines.join(QLatin1Char('\n'));
+        .arg(ClinicalTexts::number(m.odi4, 1));
 }
 
 void NightView::showPointer(double seconds)

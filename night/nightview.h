@@ -30,12 +30,6 @@ public:
     // the reason when it could not be written whole.
     bool exportEventsTo(const QString &path, QString *error) const;
 
-    // Where a recording brings its own drop counts and they differ from
-    // the events listed: one line per threshold, else empty.
-    static QString countNote(const OxiDataController &night, const NightMetrics &metrics);
-    // The detection rule in one sentence.
-    static QString ruleText();
-
 private:
     QWidget *createChartPanel(const OxiDataController &night, bool hasSpo2, const QString &spo2Title);
     QWidget *createEventsPanel(const OxiDataController &night);

@@ -6,6 +6,7 @@
 
 #include "branchcodes.h"
 #include "chartpainter.h"
+#include "clinicalpage.h"
 #include "fittedtext.h"
 #include "oxidatacontroller.h"
 #include "patientinfo.h"
@@ -17,7 +18,9 @@ ReportHelper::ReportHelper(const ReportInput &input, QObject *parent)
     , m_duration(input.duration())
 {
     setMargins(8, 8, 8, 8);
-    m_pageCount = pageCountFor(m_duration);
+    m_pageCount = pageCountFor(input);
+    if (input.clinicalPage && input.isValid())
+        m_analysis = NightAnalysis::analyse(*input.recording, !BranchCodes::isPulseOnly(input.branchCode));
     applyScale();
 }
 
@@ -34,6 +37,11 @@ int ReportHelper::pageCountFor(int durationSeconds)
     return 1 + (hourCountFor(durationSeconds) + 2) / 3;
 }
 
+int ReportHelper::pageCountFor(const ReportInput &input)
+{
+    return pageCountFor(input.duration()) + (input.clinicalPage ? 1 : 0);
+}
+
 void ReportHelper::applyScale()
 {
     m_style = ReportStyle::forScale(scale());
@@ -47,6 +55,8 @@ void ReportHelper::paintPage(const QRectF &pageRect, int pageIndex)
     p->save();
     if (pageIndex == 0)
         paintFirstPage(pageRect);
+    else if (m_input.clinicalPage && pageIndex == pageCount() - 1)
+        paintClinicalPage(pageRect);
     else
         paintChartPage(pageRect, pageIndex);
     p->restore();
@@ -122,6 +132,17 @@ void ReportHelper::paintChartPage(const QRectF &pageRect, int pageIndex)
         charts.paintHourRow(row, i);
         row.moveTop(int(row.bottom() + m_style.mm(6)));
     }
+}
+
+void ReportHelper::paintClinicalPage(const QRectF &pageRect)
+{
+    QPainter &p = *painter();
+    p.fillRect(pageRect, Qt::white);
+    p.setPen(Qt::black);
+    const QRectF cr = contentRect(pageRect);
+    const QRectF header(cr.left(), cr.top(), cr.width(), m_style.mm(9.5));
+    paintHeader(header, pageCount());
+    ClinicalPage(p, m_style, m_input, m_analysis).paint(cr.adjusted(0, header.bottom() - cr.top() + m_style.mm(2), 0, 0));
 }
 
 QString ReportHelper::patientName() const

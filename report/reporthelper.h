@@ -3,6 +3,7 @@
 #include <QRectF>
 
 #include "basepainthelper.h"
+#include "nightanalysis.h"
 #include "reportinput.h"
 #include "reportstyle.h"
 
@@ -22,6 +23,8 @@ public:
 
     // 1 up to an hour, else one more page per started three hours.
     static int pageCountFor(int durationSeconds);
+    // The standard pages, and the clinical page when the input asks for it.
+    static int pageCountFor(const ReportInput &input);
     // Started hours of the recording; one hour row each.
     static int hourCountFor(int durationSeconds);
 
@@ -33,10 +36,12 @@ protected:
 private:
     void paintFirstPage(const QRectF &pageRect);
     void paintChartPage(const QRectF &pageRect, int pageIndex);
+    void paintClinicalPage(const QRectF &pageRect);
     void paintHeader(const QRectF &header, int pageNumber);
     QString patientName() const;
 
     ReportInput m_input;
     ReportStyle m_style;
     int m_duration = 0;
+    NightAnalysis m_analysis; // only for the clinical page
 };

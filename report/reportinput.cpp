@@ -18,6 +18,7 @@ ReportInput ReportInput::fromOpenRecording(QSharedPointer<const OxiDataControlle
     in.spo2YRange = config.spo2YRange();
     in.prYRange = config.prYRange();
     in.language = config.language();
+    in.clinicalPage = config.showsClinicalPage();
     if (patient) {
         in.patient = patient->patient();
         in.sn = patient->sn();

@@ -24,6 +24,9 @@ struct ReportInput
     int spo2YRange = 4;
     int prYRange = 2;
     int language = 0;        // AppConfig::Language
+    // A last page with the night's clinical figures; off, the standard
+    // pages are all there is.
+    bool clinicalPage = false;
 
     // The open recording as the main window has it: branch code from the
     // recorder's database row (empty without one), settings and default

@@ -179,6 +179,7 @@ bool AppConfig::load()
     values.password = readText(ini, QStringLiteral("pwd"), values.password);
     values.branchCode = readText(ini, QStringLiteral("branchCode"), values.branchCode);
     values.autoSyncData = readBool(ini, QStringLiteral("isAutoSyncData"), values.autoSyncData);
+    values.clinicalPage = readBool(ini, QStringLiteral("isClinicalPage"), values.clinicalPage);
     values.language = readInt(ini, QStringLiteral("Language"), values.language);
     values.selectedLanguage = values.language;
     values.spo2YRange = readInt(ini, QStringLiteral("SpO2YRange"), values.spo2YRange);
@@ -254,6 +255,7 @@ bool AppConfig::save() const
     ini.setValue(QStringLiteral("physician"), patient.physician());
     ini.setValue(QStringLiteral("unit"), patient.unit());
     ini.setValue(QStringLiteral("isAutoSyncData"), values.autoSyncData);
+    ini.setValue(QStringLiteral("isClinicalPage"), values.clinicalPage);
     ini.setValue(QStringLiteral("Language"), values.selectedLanguage);
     ini.setValue(QStringLiteral("SpO2YRange"), values.spo2YRange);
     ini.setValue(QStringLiteral("PrYRange"), values.prYRange);

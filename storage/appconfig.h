@@ -84,6 +84,10 @@ public:
     int prYRange() const { return get(&Values::prYRange); }
     void setPrYRange(int code) { set(&Values::prYRange, code); }
 
+    // The report's optional last page with the night's clinical figures.
+    bool showsClinicalPage() const { return get(&Values::clinicalPage); }
+    void setShowsClinicalPage(bool value) { set(&Values::clinicalPage, value); }
+
     // Address of a newer program version found this run; not kept in the file.
     QString newVersionUrl() const { return get(&Values::newVersionUrl); }
     void setNewVersionUrl(const QString &url) { set(&Values::newVersionUrl, url); }
@@ -134,6 +138,7 @@ private:
         int selectedLanguage = English;
         int spo2YRange = 4;
         int prYRange = 2;
+        bool clinicalPage = false;
         QString newVersionUrl;
     };
 

@@ -16,7 +16,7 @@ ToolCommand PdfCommand::command()
 {
     ToolCommand c;
     c.name = QStringLiteral("pdf");
-    c.synopsis = QStringLiteral("FILE --branch CODE [--sn SN --data-dir DIR] -o OUT.pdf");
+    c.synopsis = QStringLiteral("FILE --branch CODE [--sn SN --data-dir DIR] [--clinical-page] -o OUT.pdf");
     c.summary = QStringLiteral("write the report of one recording as PDF");
     c.description =
         QStringLiteral("Writes the oxygen report of one recording as an A4 PDF. With --data-dir the patient\n"
@@ -30,6 +30,8 @@ ToolCommand PdfCommand::command()
             QStringLiteral("the recorder's serial number (with --data-dir: the name of the file's folder)")),
         ToolOption::optional(QStringLiteral("data-dir"), QStringLiteral("DIR"),
                              QStringLiteral("the data directory holding the night")),
+        ToolOption::optional(QStringLiteral("clinical-page"), QString(),
+                             QStringLiteral("add the page with the night's clinical figures")),
         ToolOption::required(QStringLiteral("o"), QStringLiteral("OUT.pdf"), QStringLiteral("the file to write")),
     };
     c.argumentName = QStringLiteral("FILE");
@@ -68,6 +70,7 @@ int PdfCommand::run(const QCommandLineParser &args)
         input.checkTime = file.fileName();
     }
     input.branchCode = branch;
+    input.clinicalPage = args.isSet(QStringLiteral("clinical-page"));
 
     QString error;
     const bool written = ReportPdf::writeFile(input, output, &error);

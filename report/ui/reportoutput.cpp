@@ -49,7 +49,7 @@ void ReportOutput::print(QWidget *parent, const ReportInput &input, QStatusBar *
 {
     if (!input.isValid())
         return;
-    const int pages = ReportHelper::pageCountFor(input.duration());
+    const int pages = ReportHelper::pageCountFor(input);
     QPrinter printer(QPrinter::ScreenResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

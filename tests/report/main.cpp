@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "test_clinicalpage.h"
 #include "test_csvexport.h"
 #include "test_reportoutput.h"
 #include "test_reporttexts.h"
@@ -15,6 +16,10 @@ int main(int argc, char *argv[])
     }
     {
         TestCsvExport t;
+        failed += QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestClinicalPage t;
         failed += QTest::qExec(&t, argc, argv);
     }
     {
