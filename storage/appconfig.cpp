@@ -155,6 +155,18 @@ QLocale::Language AppConfig::dateLocaleLanguageFor(int language)
     return language == Chinese ? QLocale::Chinese : QLocale::English;
 }
 
+QLocale AppConfig::windowLocaleFor(int language)
+{
+    switch (language) {
+    case Chinese: return QLocale(QLocale::Chinese, QLocale::China);
+    case German: return QLocale(QLocale::German, QLocale::Germany);
+    case Italian: return QLocale(QLocale::Italian, QLocale::Italy);
+    case Spanish: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case French: return QLocale(QLocale::French, QLocale::France);
+    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
 bool AppConfig::load()
 {
     const QString file = path();
@@ -184,6 +196,7 @@ bool AppConfig::load()
     values.selectedLanguage = values.language;
     values.spo2YRange = readInt(ini, QStringLiteral("SpO2YRange"), values.spo2YRange);
     values.prYRange = readInt(ini, QStringLiteral("PrYRange"), values.prYRange);
+    values.reportZoom = readText(ini, QStringLiteral("ReportZoom"), values.reportZoom);
 
     loadDefaultPatient(ini, values);
     {
@@ -259,6 +272,7 @@ bool AppConfig::save() const
     ini.setValue(QStringLiteral("Language"), values.selectedLanguage);
     ini.setValue(QStringLiteral("SpO2YRange"), values.spo2YRange);
     ini.setValue(QStringLiteral("PrYRange"), values.prYRange);
+    ini.setValue(QStringLiteral("ReportZoom"), values.reportZoom);
     ini.sync();
     if (ini.status() != QSettings::NoError) {
         qCWarning(lcStorage) << "config file not written:" << file << ini.status();

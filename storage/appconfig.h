@@ -92,6 +92,11 @@ public:
     QString newVersionUrl() const { return get(&Values::newVersionUrl); }
     void setNewVersionUrl(const QString &url) { set(&Values::newVersionUrl, url); }
 
+    // How the report area scales its pages: "width", "page", or pixels per
+    // millimetre as a number.
+    QString reportZoom() const { return get(&Values::reportZoom); }
+    void setReportZoom(const QString &zoom) { set(&Values::reportZoom, zoom); }
+
     // The language in use (read by every lookup) and the one the options
     // dialog selected, which save() writes. Loading sets both.
     int language() const { return get(&Values::language); }
@@ -107,6 +112,10 @@ public:
     static QString translationNameFor(int language);
     static QString dateFormatFor(int language);
     static QLocale::Language dateLocaleLanguageFor(int language);
+    // Dates shown in the window (record tree, trend, progress) speak the
+    // interface language; the report keeps its own date locale.
+    QLocale windowLocale() const { return windowLocaleFor(language()); }
+    static QLocale windowLocaleFor(int language);
 
     // Fills a new recording's patient until the user edits it.
     PatientInfo &defaultPatient() { return m_defaultPatient; }
@@ -140,6 +149,7 @@ private:
         int prYRange = 2;
         bool clinicalPage = false;
         QString newVersionUrl;
+        QString reportZoom = QStringLiteral("width");
     };
 
     static Values defaults();

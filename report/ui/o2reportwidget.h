@@ -7,18 +7,23 @@
 
 class ReportHelper;
 
-// All pages of the report one below the other at 5 px/mm, for the main
-// window's scroll area. Only the pages a paint event touches are painted.
+// All pages of the report one below the other, for the main window's
+// scroll area. The scale (pixels per millimetre) can change at any time;
+// the pages are laid out again and only the pages a paint event touches
+// are painted.
 class O2ReportWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int scale = 5;            // pixels per millimetre
-    static constexpr int pagePitch = 299 * 5;  // A4 height plus a 1-mm gap above and below
+    static constexpr double defaultScale = 5.0;   // pixels per millimetre
+    static constexpr double pageWidthMm = 210;
+    static constexpr double pagePitchMm = 299;    // A4 height plus a 1-mm gap above and below
 
     explicit O2ReportWidget(const ReportInput &input, QWidget *parent = nullptr);
 
+    double scale() const { return m_scale; }
+    void setScale(double scale);
     int pageCount() const { return m_pageRects.size(); }
     QRectF pageRect(int index) const { return m_pageRects.value(index); }
     // Pages painted by the last paint event, for checking what scrolling repaints.
@@ -29,6 +34,7 @@ protected:
 
 private:
     ReportHelper *m_report;
+    double m_scale = 0;
     QVector<QRectF> m_pageRects;
     QVector<int> m_lastPainted;
 };

@@ -1,15 +1,17 @@
 #include "reportoutput.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 #include "appconfig.h"
-#include "branchcodes.h"
 #include "csvexport.h"
 #include "messagebox.h"
 #include "oxidatacontroller.h"
+#include "patientinfo.h"
 #include "reporthelper.h"
 #include "reportpdf.h"
 #include "reportprint.h"
@@ -24,9 +26,55 @@ void showStatus(QStatusBar *status, const QString &text, int timeout = 0)
 
 } // namespace
 
+namespace {
+
+// Characters no system takes in a file name, or that would make the name a
+// path, an option or a hidden file.
+QString safeFileNamePart(const QString &text)
+{
+    QString safe;
+    for (const QChar c : text) {
+        const bool unsafe = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+                            || QStringLiteral("/\\:*?\"<>|").contains(c);
+        safe += unsafe ? QLatin1Char('_') : c;
+    }
+    safe = safe.simplified();
+    while (safe.startsWith(QLatin1Char('.')) || safe.startsWith(QLatin1Char('-')))
+        safe[0] = QLatin1Char('_');
+    // Room for the date and the extension within every system's limit.
+    return safe.left(80).trimmed();
+}
+
+} // namespace
+
 QString ReportOutput::proposedFileName(const ReportInput &input)
 {
-    return QStringLiteral("%1_%2").arg(BranchCodes::modelName(input.branchCode), input.checkTime);
+    const PatientInfo *patient = input.shownPatient();
+    QString who = safeFileNamePart(patient ? patient->name() : QString());
+    if (who.isEmpty())
+        who = safeFileNamePart(input.sn);
+    QDateTime start = QDateTime::fromString(input.checkTime, QStringLiteral("yyyyMMddhhmmss"));
+    if (!start.isValid() && input.recording)
+        start = QDateTime(input.recording->startDate, input.recording->startTime);
+    QStringList parts;
+    if (!who.isEmpty())
+        parts << who;
+    if (start.isValid())
+        parts << start.toString(QStringLiteral("yyyy-MM-dd")) << start.toString(QStringLiteral("HHmm"));
+    if (parts.isEmpty())
+        parts << QStringLiteral("report");
+    return parts.join(QLatin1Char(' '));
+}
+
+QString ReportOutput::startFolder()
+{
+    // Until the user saves once, the stored folder is the program's own
+    // data folder, hidden from most users.
+    const QString saved = AppConfig::instance().savePath();
+    if (!saved.isEmpty() && QDir(saved) != QDir(AppConfig::appDataDir()) && QDir(saved).exists())
+        return saved;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 QString ReportOutput::askFile(QWidget *parent, const ReportInput &input, const QString &filter,
@@ -35,7 +83,8 @@ QString ReportOutput::askFile(QWidget *parent, const ReportInput &input, const Q
     AppConfig &config = AppConfig::instance();
     // Not the static dialog: only an instance adds the extension a name
     // typed without one needs, before the overwrite question is asked.
-    QFileDialog dialog(parent, tr("Save as"), config.savePath() + QLatin1Char('/') + proposedFileName(input), filter);
+    QFileDialog dialog(parent, tr("Save as"),
+                       startFolder() + QLatin1Char('/') + proposedFileName(input) + QLatin1Char('.') + suffix, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -32,10 +32,14 @@ public:
     // The status text of a save that met a full disk.
     static QString noSpaceText();
 
-    // "<model name>_<check time>"; the model name is empty for an unknown code.
+    // "<patient or serial number> <yyyy-MM-dd> <HHmm>", readable and safe
+    // as a file name on any system; without an extension.
     static QString proposedFileName(const ReportInput &input);
+    // The folder a save dialog opens in: where the user last saved, or the
+    // Documents folder before the first save.
+    static QString startFolder();
 
-    // Asks for a file under the last save folder and remembers its folder;
+    // Asks for a file under the start folder and remembers its folder;
     // empty when cancelled. A name typed without an extension gets
     // `suffix`, and the dialog asks before that file is replaced.
     static QString askFile(QWidget *parent, const ReportInput &input, const QString &filter, const QString &suffix);

@@ -5,6 +5,10 @@
 #include <QFileDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QWheelEvent>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
@@ -24,6 +28,7 @@
 #include "reportoutput.h"
 #include "reportpdf.h"
 #include "reportprint.h"
+#include "reportzoom.h"
 
 void TestReportOutput::initTestCase()
 {
@@ -247,16 +252,116 @@ void TestReportOutput::printsOnlyTheChosenRange()
         QVERIFY2(pdfText(pdf, i + 1).contains(pageMarks[i]), qPrintable(pageMarks[i]));
 }
 
+void TestReportOutput::widgetPaintsOnlyExposedPages_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("5 px/mm") << 5.0 << QSize(1050, 5980);
+    QTest::newRow("zoomed out to 2.5 px/mm") << 2.5 << QSize(525, 2990);
+}
+
 void TestReportOutput::widgetPaintsOnlyExposedPages()
 {
+    QFETCH(double, scale);
+    QFETCH(QSize, size);
     O2ReportWidget widget(ReportFixture::input(ReportFixture::night(7 * 3600), "2B010000"));
-    QCOMPARE(widget.size(), QSize(1050, 5980));
+    widget.setScale(scale);
+    QCOMPARE(widget.size(), size);
+    const double k = scale / 5;
     QImage image(widget.size(), QImage::Format_ARGB32);
-    widget.render(&image, QPoint(), QRegion(0, 1600, 1050, 500));
+    widget.render(&image, QPoint(), QRegion(0, int(1600 * k), size.width(), int(500 * k)));
     QCOMPARE(widget.lastPaintedPages(), QVector<int>{1});
-    widget.render(&image, QPoint(), QRegion(0, 2900, 1050, 200));
+    widget.render(&image, QPoint(), QRegion(0, int(2900 * k), size.width(), int(200 * k)));
     QCOMPARE(widget.lastPaintedPages(), (QVector<int>{1, 2}));
-    QCOMPARE(image.pixelColor(20, 100), QColor(Qt::white));   // the region lands at the image origin
+    QCOMPARE(image.pixelColor(int(20 * k), int(100 * k)), QColor(Qt::white));   // the region lands at the image origin
+}
+
+void TestReportOutput::zoomFitsTheArea_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::newRow("1366 x 768 laptop") << QSize(1060, 600);
+    QTest::newRow("1600 x 1000 screen") << QSize(1290, 830);
+    QTest::newRow("narrow window") << QSize(480, 700);
+}
+
+// Fit width shows the whole page width without a horizontal scroll bar;
+// fit page shows a whole page.
+void TestReportOutput::zoomFitsTheArea()
+{
+    QFETCH(QSize, area);
+    AppConfig::instance().setReportZoom(QStringLiteral("width"));
+    QScrollArea scroll;
+    scroll.resize(area);
+    auto *report = new O2ReportWidget(ReportFixture::input(ReportFixture::night(7 * 3600), "2B010000"));
+    scroll.setWidget(report);
+    ReportZoom zoom(&scroll);
+    zoom.setReport(report);
+    scroll.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scroll));
+
+    QCOMPARE(zoom.mode(), ReportZoom::FitWidth);
+    QTRY_VERIFY(report->width() <= scroll.viewport()->width());
+    QVERIFY2(report->width() >= scroll.viewport()->width() - 3,
+             qPrintable(QStringLiteral("%1 in %2").arg(report->width()).arg(scroll.viewport()->width())));
+    QVERIFY(!scroll.horizontalScrollBar()->isVisible());
+
+    zoom.fitPage();
+    QCOMPARE(zoom.mode(), ReportZoom::FitPage);
+    QTRY_VERIFY(report->pageRect(0).bottom() <= scroll.viewport()->height());
+    QVERIFY(report->width() <= scroll.viewport()->width());
+
+    // Fitted zooms follow the area.
+    zoom.fitWidth();
+    scroll.resize(area.width() + 200, area.height());
+    QTRY_VERIFY(report->width() >= scroll.viewport()->width() - 3);
+    QVERIFY(report->width() <= scroll.viewport()->width());
+}
+
+void TestReportOutput::zoomFollowsWheelAndIsKept()
+{
+    AppConfig::instance().setReportZoom(QStringLiteral("width"));
+    QScrollArea scroll;
+    scroll.resize(900, 600);
+    auto *report = new O2ReportWidget(ReportFixture::input(ReportFixture::night(3 * 3600), "2B010000"));
+    scroll.setWidget(report);
+    ReportZoom zoom(&scroll);
+    zoom.setReport(report);
+    const double fitted = report->scale();
+
+    auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(50, 50), scroll.viewport()->mapToGlobal(QPoint(50, 50)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll.viewport(), &event);
+    };
+    wheel(120, Qt::NoModifier);
+    QCOMPARE(report->scale(), fitted);
+    wheel(120, Qt::ControlModifier);
+    QVERIFY(report->scale() > fitted);
+    QCOMPARE(zoom.mode(), ReportZoom::Custom);
+    wheel(-120, Qt::ControlModifier);
+    wheel(-120, Qt::ControlModifier);
+    const double zoomedOut = report->scale();
+    QVERIFY(zoomedOut < fitted);
+
+    // The next start opens at the same zoom.
+    ReportZoom next(&scroll);
+    QCOMPARE(next.mode(), ReportZoom::Custom);
+    QVERIFY(qAbs(next.scale() - zoomedOut) < 0.01);
+    zoom.fitPage();
+    QCOMPARE(ReportZoom(&scroll).mode(), ReportZoom::FitPage);
+}
+
+void TestReportOutput::saveStartsInDocumentsThenWhereSaved()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    AppConfig &config = AppConfig::instance();
+    // A fresh installation stores the program's own folder.
+    config.setSavePath(AppConfig::appDataDir());
+    QCOMPARE(ReportOutput::startFolder(), documents);
+    config.setSavePath(m_dir.path());
+    QCOMPARE(ReportOutput::startFolder(), m_dir.path());
+    config.setSavePath(m_dir.filePath("gone since"));
+    QCOMPARE(ReportOutput::startFolder(), documents);
 }
 
 void TestReportOutput::failedPdfWarns()
@@ -370,16 +475,31 @@ void TestReportOutput::pagesOnlyForSamplesPresent()
 
 void TestReportOutput::proposedNames_data()
 {
-    QTest::addColumn<QString>("branch");
+    QTest::addColumn<QString>("patient");
+    QTest::addColumn<QString>("sn");
     QTest::addColumn<QString>("name");
-    QTest::newRow("code without model name") << "00000000" << "_20240305220000";
+    QTest::newRow("patient") << "Anna Berg" << "SN0001" << "Anna Berg 2024-03-05 2200";
+    QTest::newRow("no patient: the serial number") << "" << "SN0001" << "SN0001 2024-03-05 2200";
+    QTest::newRow("neither") << "" << "" << "2024-03-05 2200";
+    QTest::newRow("path characters") << "../../etc/passwd" << "SN0001" << "_._.._etc_passwd 2024-03-05 2200";
+    QTest::newRow("characters Windows refuses") << "A<B>C:D\"E|F?G*H" << "SN0001" << "A_B_C_D_E_F_G_H 2024-03-05 2200";
+    QTest::newRow("line break and tab") << "Eve\nSmith\t" << "SN0001" << "Eve_Smith_ 2024-03-05 2200";
+    QTest::newRow("only unsafe spaces") << "   " << "SN0001" << "SN0001 2024-03-05 2200";
+    QTest::newRow("an option") << "-rf" << "SN0001" << "_rf 2024-03-05 2200";
+    QTest::newRow("very long") << QString(300, QLatin1Char('x')) << "SN0001" << QString(80, QLatin1Char('x')) + " 2024-03-05 2200";
+    QTest::newRow("not Latin") << QString::fromUtf8("王小明") << "SN0001" << QString::fromUtf8("王小明 2024-03-05 2200");
 }
 
 void TestReportOutput::proposedNames()
 {
-    QFETCH(QString, branch);
+    QFETCH(QString, patient);
+    QFETCH(QString, sn);
+    PatientInfo person;
+    person.setName(patient);
+    person.setEmpty(patient.isEmpty());
     ReportInput in;
-    in.branchCode = branch;
+    in.patient = &person;
+    in.sn = sn;
     in.checkTime = "20240305220000";
     QTEST(ReportOutput::proposedFileName(in), "name");
 }

@@ -19,7 +19,12 @@ private slots:
     void toolUsesTheRecordingsPatient();
     void printsOnlyTheChosenRange_data();
     void printsOnlyTheChosenRange();
+    void widgetPaintsOnlyExposedPages_data();
     void widgetPaintsOnlyExposedPages();
+    void zoomFitsTheArea_data();
+    void zoomFitsTheArea();
+    void zoomFollowsWheelAndIsKept();
+    void saveStartsInDocumentsThenWhereSaved();
     void failedPdfWarns();
     void failedCsvSaysSoInStatusBar();
     void fullDiskLeavesNothing_data();
