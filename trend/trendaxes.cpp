@@ -1,5 +1,7 @@
 #include "trendaxes.h"
 
+#include <cmath>
+
 #include "branchcodes.h"
 
 namespace TrendAxes {
@@ -15,6 +17,22 @@ Scale timeScale(TrendRange range)
         break;
     }
     return {-7, 0, 1, 7, 1};
+}
+
+double shiftToNewest(const Scale &time, const TrendPoints &points)
+{
+    bool any = false;
+    double newest = 0;
+    for (const QVector<QPointF> &series : points) {
+        for (const QPointF &p : series) {
+            newest = any ? qMax(newest, p.x()) : p.x();
+            any = true;
+        }
+    }
+    if (!any || (newest >= time.min && newest <= time.max))
+        return 0;
+    // Whole slots, so ticks and labels stay on days or months.
+    return std::ceil(newest) + 1 - time.max;
 }
 
 Scale valueScale(TrendSeries series, const QString &branchCode)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
+#include <QVector>
 
 #include "trendtypes.h"
 
@@ -20,6 +22,11 @@ struct Scale
 };
 
 Scale timeScale(TrendRange range);
+// How far the time window moves so that the newest night is in it: 0 while
+// it lies inside the window ending now; otherwise the window ends one slot
+// after it (a recorder last worn weeks ago, or one whose clock runs ahead).
+// Any series counts: a night is there even where one value is missing.
+double shiftToNewest(const Scale &time, const TrendPoints &points);
 // The pulse axis depends on the recorder: baby monitors reach higher rates.
 Scale valueScale(TrendSeries series, const QString &branchCode);
 

@@ -26,6 +26,8 @@ TrendWidget::TrendWidget(const QString &serialNumber, QWidget *parent)
     , m_now(QDateTime::currentDateTime())
 {
     ui->setupUi(this);
+    // Below this the buttons and labels would overlap: the area scrolls instead.
+    setMinimumSize(560, 360);
     ui->pushButton_week->setChecked(true);
     setUpPlot();
     if (const DeviceInfoPtr device = RecordDatabase::instance().device(m_serialNumber))
@@ -49,7 +51,7 @@ void TrendWidget::setUpPlot()
     m_curve = new TrendPlotCurve;
     m_curve->attach(plot);
 
-    m_timeDraw = new TimeScakeDraw(m_now, AppConfig::instance().dateLocale());
+    m_timeDraw = new TimeScakeDraw(m_now, AppConfig::instance().windowLocale());
     plot->setAxisScaleDraw(QwtPlot::xBottom, m_timeDraw);
     m_valueDraw = new VScaleDraw;
     plot->setAxisScaleDraw(QwtPlot::yLeft, m_valueDraw);
@@ -117,9 +119,10 @@ void TrendWidget::setAxes(TrendRange range, TrendSeries series)
     QwtPlot *plot = ui->qwtPlot;
     m_timeDraw->setMode(range);
     const TrendAxes::Scale time = TrendAxes::timeScale(range);
+    const double shift = TrendAxes::shiftToNewest(time, m_points);
     plot->setAxisMaxMajor(QwtPlot::xBottom, time.maxMajor);
     plot->setAxisMaxMinor(QwtPlot::xBottom, time.maxMinor);
-    plot->setAxisScale(QwtPlot::xBottom, time.min, time.max, time.step);
+    plot->setAxisScale(QwtPlot::xBottom, time.min + shift, time.max + shift, time.step);
 
     const TrendAxes::Scale value = TrendAxes::valueScale(series, m_branchCode);
     m_valueDraw->setLowerBoundPrefix(value.lowerBoundPrefix);
@@ -128,6 +131,25 @@ void TrendWidget::setAxes(TrendRange range, TrendSeries series)
     plot->setAxisMaxMajor(QwtPlot::yLeft, value.maxMajor);
     plot->setAxisMaxMinor(QwtPlot::yLeft, value.maxMinor);
     plot->setAxisScale(QwtPlot::yLeft, value.min, value.max, value.step);
+    plot->setAxisTitle(QwtPlot::yLeft, valueTitle(series));
+}
+
+QString TrendWidget::valueTitle(TrendSeries series) const
+{
+    const bool oxygenLevel = TrendButtons::forBranchCode(m_branchCode).saysOxygenLevel;
+    switch (series) {
+    case TrendO2Score:
+        return tr("O2 Score (0-10)");
+    case TrendDrops:
+        return tr("Drops over 4% (per night)");
+    case TrendLowestSpO2:
+        return tr("Lowest SpO2 (%)");
+    case TrendAvgSpO2:
+        return oxygenLevel ? tr("Average oxygen level (%)") : tr("Average SpO2 (%)");
+    case TrendAvgPulse:
+        break;
+    }
+    return tr("Average pulse rate (/min)");
 }
 
 void TrendWidget::mousePressEvent(QMouseEvent *event)

@@ -53,6 +53,8 @@ private:
     void setUpButtons();
     void buildTrendData(TrendRange range);
     void setAxes(TrendRange range, TrendSeries series);
+    // Name and unit of the value axis.
+    QString valueTitle(TrendSeries series) const;
 
     Ui::TrendWidget *ui;
     const QString m_serialNumber;

@@ -34,6 +34,10 @@ private slots:
     void sameDayNightsDrawAsOneBar();
     void panningReachesOlderNightsAndRightClickRestores();
     void recorderWithoutNightsShowsEmptyAxes();
+    void newestNightIsInView_data();
+    void newestNightIsInView();
+    void valueAxisNamesSeriesAndUnit_data();
+    void valueAxisNamesSeriesAndUnit();
 
 private:
     std::unique_ptr<TrendDatabase> m_db;

@@ -144,7 +144,7 @@ void TestTrendWidget::axesFollowButtons()
     QFETCH(QList<double>, yTicks);
 
     QVERIFY(m_db->addRecorder(sn, code));
-    QVERIFY(m_db->addNight(NightRow(sn, daysAgo(40))));
+    QVERIFY(m_db->addNight(NightRow(sn, daysAgo(5))));
     TrendWidget w(sn);
     w.resize(1050, 700);
     w.show();
@@ -161,13 +161,13 @@ void TestTrendWidget::axesFollowButtons()
     QCOMPARE(y.lowerBound(), yTicks.first());
     QCOMPARE(y.upperBound(), yTicks.last());
     QCOMPARE(y.ticks(QwtScaleDiv::MajorTick), yTicks);
-    // No date filter: the old night stays in the data, in the range's unit.
+    // The night in the range's unit.
     const QVector<QPointF> shown = shownPoints(w);
     QCOMPARE(shown.size(), 1);
     if (rangeButton == QLatin1String("pushButton_year"))
-        QVERIFY(shown[0].x() == -1 || shown[0].x() == -2);
+        QVERIFY(shown[0].x() == 0 || shown[0].x() == -1);
     else
-        QCOMPARE(shown[0].x(), -40.0);
+        QCOMPARE(shown[0].x(), -5.0);
 }
 
 void TestTrendWidget::axisLabels()
@@ -232,6 +232,7 @@ void TestTrendWidget::panningReachesOlderNightsAndRightClickRestores()
 {
     QVERIFY(m_db->addRecorder(sn, QStringLiteral("2D010001")));
     QVERIFY(m_db->addNight(NightRow(sn, daysAgo(40)).avgSpO2(91)));
+    QVERIFY(m_db->addNight(NightRow(sn, daysAgo(2)).avgSpO2(95)));
     TrendWidget w(sn);
     w.resize(1050, 700);
     w.show();
@@ -267,4 +268,61 @@ void TestTrendWidget::recorderWithoutNightsShowsEmptyAxes()
     QVERIFY(shownPoints(w).isEmpty());
     QCOMPARE(plotOf(w)->axisScaleDiv(QwtPlot::xBottom).lowerBound(), -7.0);
     QCOMPARE(plotOf(w)->axisScaleDiv(QwtPlot::yLeft).upperBound(), 10.0);
+}
+
+void TestTrendWidget::newestNightIsInView_data()
+{
+    QTest::addColumn<QString>("rangeButton");
+    QTest::addColumn<int>("newestDaysAgo");
+    QTest::addColumn<double>("windowEnd");   // 0: the window of the range, ending now
+
+    QTest::newRow("last night, week") << "pushButton_week" << 1 << 0.0;
+    QTest::newRow("worn three weeks ago, week") << "pushButton_week" << 21 << -20.0;
+    QTest::newRow("worn two months ago, month") << "pushButton_month" << 61 << -60.0;
+    QTest::newRow("recorder clock two days ahead") << "pushButton_week" << -2 << 3.0;
+}
+
+// A recorder last worn weeks ago opens on its newest night, not on an empty week.
+void TestTrendWidget::newestNightIsInView()
+{
+    QFETCH(QString, rangeButton);
+    QFETCH(int, newestDaysAgo);
+    QFETCH(double, windowEnd);
+
+    QVERIFY(m_db->addRecorder(sn, QStringLiteral("2D010001")));
+    QVERIFY(m_db->addNight(NightRow(sn, daysAgo(newestDaysAgo)).avgSpO2(93)));
+    QVERIFY(m_db->addNight(NightRow(sn, daysAgo(newestDaysAgo + 90)).avgSpO2(95)));
+    TrendWidget w(sn);
+    click(w, rangeButton);
+    const QwtScaleDiv &x = plotOf(w)->axisScaleDiv(QwtPlot::xBottom);
+    QVERIFY2(x.contains(-newestDaysAgo), qPrintable(QStringLiteral("%1..%2").arg(x.lowerBound()).arg(x.upperBound())));
+    QCOMPARE(x.upperBound(), windowEnd);
+
+    // A right click after panning returns to the same window.
+    w.findChild<YPlotPanner *>()->moveCanvas(200, 0);
+    QTest::mouseClick(plotOf(w)->canvas(), Qt::RightButton);
+    QCOMPARE(plotOf(w)->axisScaleDiv(QwtPlot::xBottom).upperBound(), windowEnd);
+}
+
+void TestTrendWidget::valueAxisNamesSeriesAndUnit_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("seriesButton");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("O2 score") << "2D010001" << "pushButton_O2Score" << "O2 Score (0-10)";
+    QTest::newRow("drops") << "2D010001" << "pushButton_drops" << "Drops over 4% (per night)";
+    QTest::newRow("lowest SpO2") << "2D010001" << "pushButton_LowestSpO2" << "Lowest SpO2 (%)";
+    QTest::newRow("average SpO2") << "2D010001" << "pushButton_avgSpo2" << "Average SpO2 (%)";
+    QTest::newRow("oxygen level recorder") << "24010004" << "pushButton_avgSpo2" << "Average oxygen level (%)";
+    QTest::newRow("pulse") << "2D010001" << "pushButton_avgHR" << "Average pulse rate (/min)";
+}
+
+void TestTrendWidget::valueAxisNamesSeriesAndUnit()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, seriesButton);
+    QVERIFY(m_db->addRecorder(sn, code));
+    TrendWidget w(sn);
+    click(w, seriesButton);
+    QTEST(plotOf(w)->axisTitle(QwtPlot::yLeft).text(), "title");
 }
