@@ -6,14 +6,20 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "appconfig.h"
 #include "branchcodes.h"
@@ -30,10 +36,16 @@
 #include "messagebox.h"
 #include "mysingleton.h"
 #include "mytreeviewmodel.h"
+#include "o2reportwidget.h"
+#include "oxidatacontroller.h"
+#include "recordfilter.h"
 #include "recordviews.h"
+#include "reminderlegend.h"
 #include "reportoutput.h"
+#include "reportzoom.h"
 #include "settingdlg.h"
 #include "synchelper.h"
+#include "trendwidget.h"
 
 namespace {
 
@@ -62,6 +74,9 @@ MainWindow::MainWindow(DeviceController *controller, QWidget *parent)
     restoreGeometry();
     changeBtnFromBranchCode(true);
     setUpStatusBar();
+    setUpReportZoom();
+    setUpReminderLegend();
+    setUpShortcuts();
 
     connect(ui->treeView, &MyTreeView::selectItemChanged, this, &MainWindow::on_selectItemChanged);
     connect(ui->treeView, &MyTreeView::recordDeleted, this, &MainWindow::on_recordDeleted);
@@ -77,6 +92,7 @@ MainWindow::MainWindow(DeviceController *controller, QWidget *parent)
         showEmptyHint();
     }
     ui->treeView->updateColumnWidth();
+    setUpRecordSearch();
 
     SyncHelper &cloud = MySingleton::instance().syncHelper();
     connect(&cloud, &SyncHelper::recordDownloaded, this,
@@ -278,12 +294,23 @@ void MainWindow::on_pushButton_Download_clicked()
     m_progressLabel->show();
     m_progressBar->show();
     m_storeProblems.clear();
+    m_progressName.clear();
+    m_progressNight = 0;
     emit startDownload();
 }
 
 void MainWindow::getDownloadProgress(QString downloadFileName, int value, int max)
 {
-    m_progressLabel->setText(downloadFileName);
+    // The controller counts a hundred steps per night; its file names are
+    // check times, which say nothing to a reader, so the place in the list
+    // and the night's start are shown instead.
+    if (!downloadFileName.isEmpty() && downloadFileName != m_progressName) {
+        m_progressName = downloadFileName;
+        ++m_progressNight;
+    }
+    m_progressLabel->setText(m_progressName.isEmpty()
+                                 ? QString()
+                                 : downloadProgressText(m_progressNight, qMax(m_progressNight, max / 100), m_progressName));
     m_progressBar->setRange(0, max);
     m_progressBar->setValue(value);
 }
@@ -327,6 +354,7 @@ void MainWindow::on_pushButton_dev_setting_clicked()
     waitMs(500);
 
     QString failure;
+    bool downloadFirst = false;
     if (m_controller->pingDevice() != 0)
         failure = tr("Can not connect to device.");
     else if (m_controller->getConfig() != 0)
@@ -340,6 +368,7 @@ void MainWindow::on_pushButton_dev_setting_clicked()
         placed.moveCenter(geometry().center());
         dialog.move(placed.topLeft());
         dialog.exec();
+        downloadFirst = dialog.wantsDownloadFirst();
     }
     if (!failure.isEmpty())
         statusBar()->showMessage(failure, statusMessageMs);
@@ -348,6 +377,9 @@ void MainWindow::on_pushButton_dev_setting_clicked()
     ui->pushButton_dev_setting->setEnabled(true);
     ui->pushButton_Download->setEnabled(true);
     m_busy = false;
+    // The user chose to fetch the nights a factory reset would erase.
+    if (downloadFirst)
+        on_pushButton_Download_clicked();
 }
 
 void MainWindow::setReportButtonsVisible(bool visible)
@@ -363,6 +395,7 @@ void MainWindow::showInReportArea(QWidget *widget)
 {
     clearReportArea();
     ui->scrollArea_Report->setWidget(widget);
+    showReportExtras(widget);
     // A page or plot wider than the area starts at its left edge, whatever
     // child took the focus while it was being laid out.
     QTimer::singleShot(0, ui->scrollArea_Report, [area = ui->scrollArea_Report] {
@@ -375,6 +408,7 @@ void MainWindow::clearReportArea()
     // The scroll area owns what it shows; taking it back lets us delete it now.
     if (QWidget *old = ui->scrollArea_Report->takeWidget())
         old->deleteLater();
+    showReportExtras(nullptr);
     m_reportWidget = nullptr;
     m_trendWidget = nullptr;
 }
@@ -542,6 +576,10 @@ void MainWindow::showEmptyHint()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!confirmCloseDuringDownload()) {
+        event->ignore();
+        return;
+    }
     AppConfig &config = AppConfig::instance();
     config.setMaxSized(isMaximized());
     if (!isMaximized()) {
@@ -565,4 +603,172 @@ void MainWindow::shutDownController()
     }
     delete m_controller;
     m_controller = nullptr;
+}
+
+void MainWindow::setUpReportZoom()
+{
+    m_zoom = new ReportZoom(ui->scrollArea_Report, this);
+    m_zoomControls = new QWidget(this);
+    m_zoomControls->setObjectName(QStringLiteral("widget_zoom"));
+    auto *row = new QHBoxLayout(m_zoomControls);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    const struct {
+        const char *name;
+        QString text;
+        QKeySequence keys;
+        void (ReportZoom::*slot)();
+    } buttons[] = {
+        {"toolButton_zoomOut", tr("Zoom out"), QKeySequence::ZoomOut, &ReportZoom::zoomOut},
+        {"toolButton_zoomIn", tr("Zoom in"), QKeySequence::ZoomIn, &ReportZoom::zoomIn},
+        {"toolButton_fitWidth", tr("Fit width"), QKeySequence(), &ReportZoom::fitWidth},
+        {"toolButton_fitPage", tr("Fit page"), QKeySequence(), &ReportZoom::fitPage},
+    };
+    for (const auto &b : buttons) {
+        auto *button = new QToolButton(m_zoomControls);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setText(b.keys.isEmpty() ? b.text : b.keys == QKeySequence::ZoomIn ? QStringLiteral("+")
+                                                                                   : QString(QChar(0x2212)));
+        button->setToolTip(b.keys.isEmpty() ? b.text
+                                            : QStringLiteral("%1 (%2)").arg(b.text, b.keys.toString(QKeySequence::NativeText)));
+        button->setCheckable(b.keys.isEmpty());
+        connect(button, &QToolButton::clicked, m_zoom, b.slot);
+        row->addWidget(button);
+        if (b.keys.isEmpty())
+            continue;
+        // Ctrl and the "+" key arrive as Ctrl+= on keyboards where "+" needs Shift.
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(b.name).replace(QLatin1String("toolButton"), QLatin1String("action")));
+        QList<QKeySequence> keys{b.keys};
+        if (b.keys == QKeySequence::ZoomIn)
+            keys.append(QKeySequence(Qt::CTRL + Qt::Key_Equal));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, button] {
+            if (m_zoomControls->isVisible())
+                button->click();
+        });
+        addAction(action);
+    }
+    auto showMode = [this] {
+        findChild<QToolButton *>(QStringLiteral("toolButton_fitWidth"))->setChecked(m_zoom->mode() == ReportZoom::FitWidth);
+        findChild<QToolButton *>(QStringLiteral("toolButton_fitPage"))->setChecked(m_zoom->mode() == ReportZoom::FitPage);
+    };
+    connect(m_zoom, &ReportZoom::changed, this, showMode);
+    showMode();
+    ui->horizontalLayout_reportButtons->insertWidget(0, m_zoomControls);
+    m_zoomControls->hide();
+}
+
+void MainWindow::setUpReminderLegend()
+{
+    m_reminderLegend = new ReminderLegend(this);
+    ui->verticalLayout_report->addWidget(m_reminderLegend);
+    m_reminderLegend->hide();
+}
+
+void MainWindow::showReportExtras(QWidget *shown)
+{
+    auto *report = qobject_cast<O2ReportWidget *>(shown);
+    if (m_zoom)
+        m_zoom->setReport(report);
+    if (m_zoomControls)
+        m_zoomControls->setVisible(report);
+    if (m_reminderLegend) {
+        const QSharedPointer<const OxiDataController> night = MySingleton::instance().recording();
+        m_reminderLegend->setVisible(report && night && ReminderLegend::hasReminderMarks(*night));
+    }
+    // The trend fills the area and follows its size; the report pages keep
+    // the size the zoom gives them.
+    ui->scrollArea_Report->setWidgetResizable(qobject_cast<TrendWidget *>(shown) != nullptr);
+}
+
+void MainWindow::addShortcut(QPushButton *button, const QKeySequence &keys, const char *name)
+{
+    auto *action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    // What the button would not do (hidden, disabled), its key does not do either.
+    connect(action, &QAction::triggered, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
+    addAction(action);
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys.toString(QKeySequence::NativeText)));
+}
+
+void MainWindow::setUpShortcuts()
+{
+    addShortcut(ui->pushButton_print, QKeySequence::Print, "action_print");
+    addShortcut(ui->pushButton_pdf, QKeySequence(Qt::CTRL + Qt::Key_S), "action_pdf");
+    addShortcut(ui->pushButton_csv, QKeySequence(Qt::CTRL + Qt::Key_E), "action_csv");
+    addShortcut(ui->pushButton_Download, QKeySequence(Qt::CTRL + Qt::Key_D), "action_download");
+    addShortcut(ui->btnFaq, QKeySequence(Qt::Key_F1), "action_faq");
+}
+
+void MainWindow::setUpRecordSearch()
+{
+    // The tree gets a search box above it; both share the tree's place in
+    // the splitter.
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("widget_records"));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    m_search = new QLineEdit(panel);
+    m_search->setObjectName(QStringLiteral("lineEdit_search"));
+    m_search->setClearButtonEnabled(true);
+    const QKeySequence find(Qt::CTRL + Qt::Key_F);
+    m_search->setPlaceholderText(tr("Search name, serial number, date, remark"));
+    m_search->setToolTip(QStringLiteral("%1 (%2)").arg(m_search->placeholderText(), find.toString(QKeySequence::NativeText)));
+    const int place = ui->splitter->indexOf(ui->treeView);
+    ui->splitter->replaceWidget(place, panel);
+    column->addWidget(m_search);
+    column->addWidget(ui->treeView);
+
+    m_recordFilter = new RecordFilter(ui->treeView, this);
+    connect(m_search, &QLineEdit::textChanged, m_recordFilter, &RecordFilter::setText);
+    // Nights that arrive while a text is set are filtered as they come.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(m_treeModel, signal, m_recordFilter, [this] {
+            if (!m_recordFilter->text().isEmpty())
+                m_recordFilter->reapply();
+        });
+    }
+
+    auto *focus = new QAction(this);
+    focus->setObjectName(QStringLiteral("action_search"));
+    focus->setShortcut(find);
+    connect(focus, &QAction::triggered, m_search, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
+    addAction(focus);
+}
+
+QString MainWindow::downloadProgressText(int night, int nights, const QString &checkTime)
+{
+    const QDateTime start = QDateTime::fromString(checkTime, QStringLiteral("yyyyMMddhhmmss"));
+    const QLocale locale = AppConfig::instance().windowLocale();
+    const QString when = !start.isValid() ? checkTime
+                         : AppConfig::instance().language() == AppConfig::Chinese
+                             ? locale.toString(start, QStringLiteral("yyyy-MM-dd HH:mm"))
+                             : locale.toString(start, QStringLiteral("d MMM yyyy, HH:mm"));
+    return tr("Night %1 of %2 (%3)").arg(night).arg(nights).arg(when);
+}
+
+bool MainWindow::isDownloading() const
+{
+    // Shown from the Download click to the controller's end report.
+    return m_progressBar && !m_progressBar->isHidden();
+}
+
+bool MainWindow::confirmCloseDuringDownload()
+{
+    if (!isDownloading())
+        return true;
+    return MessageBox::question(this, tr("Download running"),
+                                tr("A download is still running. Stop it and close Nocturnix?\n"
+                                   "Nights not yet downloaded stay on the recorder and are fetched with the next download."),
+                                MessageBox::Yes | MessageBox::No)
+        == MessageBox::Yes;
 }

@@ -9,9 +9,15 @@ class DeviceController;
 struct ReportInput;
 class MyTreeViewModel;
 class QDialog;
+class QKeySequence;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
+class QPushButton;
 class QTimer;
+class RecordFilter;
+class ReminderLegend;
+class ReportZoom;
 
 namespace Ui {
 class MainWindow;
@@ -36,6 +42,10 @@ public:
     bool isBusy() const { return m_busy; }
     MyTreeViewModel *treeModel() const { return m_treeModel; }
     static QString downloadEndMessage(int errorCode);
+    // The progress line of a download: which night of how many, and its start.
+    static QString downloadProgressText(int night, int nights, const QString &checkTime);
+    bool isDownloading() const;
+    ReportZoom *reportZoom() const { return m_zoom; }
 
 signals:
     void pingDeviceStart();
@@ -89,6 +99,16 @@ private:
     void shutDownController();
     static void waitMs(int milliseconds);
 
+    // Zoom controls, keyboard shortcuts, the tree's search box and the
+    // reminder legend: how the window presents what it shows.
+    void setUpReportZoom();
+    void setUpShortcuts();
+    void setUpRecordSearch();
+    void setUpReminderLegend();
+    void addShortcut(QPushButton *button, const QKeySequence &keys, const char *name);
+    void showReportExtras(QWidget *shown);
+    bool confirmCloseDuringDownload();
+
     DeviceController *m_controller;
     Ui::MainWindow *ui;
     bool m_busy = false;
@@ -102,4 +122,11 @@ private:
     QProgressBar *m_progressBar = nullptr;
     QTimer *m_pingTimer = nullptr;
     QStringList m_storeProblems;   // of the running download
+    ReportZoom *m_zoom = nullptr;
+    QWidget *m_zoomControls = nullptr;
+    QLineEdit *m_search = nullptr;
+    RecordFilter *m_recordFilter = nullptr;
+    ReminderLegend *m_reminderLegend = nullptr;
+    QString m_progressName;   // night now downloading, and its place in the list
+    int m_progressNight = 0;
 };

@@ -1,6 +1,8 @@
 #include "mytreeview.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include "messagebox.h"
@@ -20,6 +22,29 @@ MyTreeView::MyTreeView(QWidget *parent)
     connect(this, &QWidget::customContextMenuRequested, this, &MyTreeView::showContextMenu);
     connect(this, &QTreeView::expanded, this, &MyTreeView::updateColumnWidth);
     connect(this, &QTreeView::collapsed, this, &MyTreeView::updateColumnWidth);
+
+    // Delete asks the same question as the menu's Remove; only while the
+    // tree has the focus, so the key keeps its meaning in text fields.
+    m_removeAction = new QAction(tr("Remove"), this);
+    m_removeAction->setObjectName(QStringLiteral("action_remove"));
+    m_removeAction->setShortcut(QKeySequence::Delete);
+    m_removeAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_removeAction, &QAction::triggered, this, [this] {
+        if (selectionModel() && !selectionModel()->selectedIndexes().isEmpty())
+            removeSelected();
+    });
+    addAction(m_removeAction);
+}
+
+void MyTreeView::keyPressEvent(QKeyEvent *event)
+{
+    // The view takes Delete for itself before any shortcut sees it.
+    if (event->matches(QKeySequence::Delete)) {
+        m_removeAction->trigger();
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }
 
 MyTreeViewModel *MyTreeView::recordModel() const
@@ -68,7 +93,7 @@ QMenu *MyTreeView::contextMenuFor(const QModelIndex &index)
     if (!index.isValid() || !index.data().isValid())
         return nullptr;
     m_menu->clear();
-    m_menu->addAction(tr("Remove"), this, &MyTreeView::removeSelected);
+    m_menu->addAction(m_removeAction);
     const bool isRecording = index.data(MyTreeViewModel::NodeTypeRole).toInt() == MyTreeViewModel::RecordNode;
     if (isRecording && selectionModel()->selectedIndexes().size() == 1)
         m_menu->addAction(tr("Mark"), this, &MyTreeView::markCurrent);
@@ -83,8 +108,10 @@ void MyTreeView::showContextMenu(const QPoint &pos)
 
 void MyTreeView::removeSelected()
 {
-    const int answer = MessageBox::question(this, tr("Remove items"), tr("Are you sure to remove selected items ?"),
-                                            MessageBox::Yes | MessageBox::No);
+    const int answer = MessageBox::question(
+        this, tr("Remove items"),
+        tr("Are you sure to remove selected items ?\n\nA removed night is never downloaded again from the recorder."),
+        MessageBox::Yes | MessageBox::No);
     if (answer != MessageBox::Yes || !recordModel())
         return;
     const QModelIndexList indexes = selectionModel()->selectedIndexes();

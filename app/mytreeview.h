@@ -4,6 +4,7 @@
 #include <QTreeView>
 
 class MyTreeViewModel;
+class QAction;
 class QMenu;
 
 // The navigator of the main window: recorders, months and recordings, with
@@ -27,6 +28,7 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void showContextMenu(const QPoint &pos);
@@ -35,4 +37,5 @@ private slots:
 
 private:
     QMenu *m_menu;
+    QAction *m_removeAction = nullptr;
 };

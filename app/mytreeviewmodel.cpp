@@ -84,8 +84,8 @@ struct MyTreeViewModel::Labels
 
 QLocale MyTreeViewModel::dateLocale() const
 {
-    return AppConfig::instance().language() == AppConfig::Chinese ? QLocale(QLocale::Chinese, QLocale::China)
-                                                                    : QLocale(QLocale::English);
+    // Month names in the interface language: a German window says "März".
+    return AppConfig::instance().windowLocale();
 }
 
 MyTreeViewModel::Labels MyTreeViewModel::labels() const

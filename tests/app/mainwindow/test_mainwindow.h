@@ -34,6 +34,15 @@ private slots:
     void closingStoresGeometry();
     void positionOnNoScreenIsCentred();
     void editedPatientShowsAtOnce();
+    void closingDuringDownloadAsks_data();
+    void closingDuringDownloadAsks();
+    void shortcutsTriggerTheirActions_data();
+    void shortcutsTriggerTheirActions();
+    void searchFiltersTheTree_data();
+    void searchFiltersTheTree();
+    void trendFillsTheAreaWithItsNewestNight();
+    void checkedButtonsLookChosen();
+    void reportStartsFittedToTheAreaWidth();
 };
 
 class TestLanguages : public QObject

@@ -71,10 +71,18 @@ void deviceDialog(const QString &name, const QString &branch, int framing, const
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 4) {
-        qWarning("usage: nocturnix-screenshots DATA_DIR OUT_DIR LANGUAGE");
+    if (argc < 4 || argc > 6) {
+        qWarning("usage: nocturnix-screenshots DATA_DIR OUT_DIR LANGUAGE [WIDTHxHEIGHT [main]]");
         return 2;
     }
+    // The main window at a given size; "main" leaves the dialogs out.
+    QSize windowSize(1440, 900);
+    if (argc >= 5) {
+        const QStringList wh = QString::fromLatin1(argv[4]).split(QLatin1Char('x'));
+        if (wh.size() == 2)
+            windowSize = QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    const bool mainOnly = argc == 6 && qstrcmp(argv[5], "main") == 0;
     const QString dataDir = QString::fromLocal8Bit(argv[1]);
     g_out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(g_out);
@@ -95,7 +103,7 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.show();
-    window.resize(1440, 900);
+    window.resize(windowSize);
     auto *tree = window.findChild<QTreeView *>();
     const QModelIndex night = tree ? firstLeaf(tree->model()) : QModelIndex();
     if (night.isValid())
@@ -111,6 +119,8 @@ int main(int argc, char *argv[])
         tree->setCurrentIndex(tree->model()->index(0, 0));
         save(window, QStringLiteral("trend"));
     }
+    if (mainOnly)
+        return 0;
 
     SettingDlg options(&window);
     save(options, QStringLiteral("options"));
