@@ -2,6 +2,7 @@
 // interval, against reading the same file into memory, in one run.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "nightanalysis.h"
 #include "oxidatacontroller.h"
 #include "recordingwriter.h"
 
@@ -59,6 +61,8 @@ double medianNanoseconds(int rounds, F work)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // The parser's debug line per file would drown the figures.
+    QLoggingCategory::setFilterRules(QStringLiteral("nocturnix.*.debug=false"));
     QTemporaryDir dir;
     qputenv("HOME", dir.path().toUtf8());
     const QString path = dir.filePath("night");
@@ -81,9 +85,21 @@ int main(int argc, char *argv[])
         drops = night.drops3;
     });
 
+    // Events and clinical figures of the same night, parsed once beforehand:
+    // what the night view and the clinical page add to opening a night.
+    OxiDataController parsed;
+    parsed.parseFile(path, QStringLiteral("2B010000"));
+    int events = 0;
+    const double analyse = medianNanoseconds(rounds, [&] {
+        events = NightAnalysis::analyse(parsed, true).events.size();
+    });
+
     std::printf("file: %lld bytes, 36000 samples at 1 s, %d drops of 3 points\n", QFileInfo(path).size(), drops);
     std::printf("read into memory : %9.1f us (median of %d)\n", read / 1000, rounds);
     std::printf("parse + statistics + drops: %9.1f us (median of %d)\n", parse / 1000, rounds);
     std::printf("ratio parse / read: %.2f (sink %lld)\n", parse / read, sink);
+    std::printf("events + metrics: %9.1f us (median of %d), %d events\n", analyse / 1000, rounds, events);
+    std::printf("ratio events + metrics / parse: %.2f (target <= 1.5); parse and analysis / parse: %.2f\n",
+                analyse / parse, (parse + analyse) / parse);
     return 0;
 }

@@ -1,0 +1,87 @@
+// The night chart of a ten-hour night at a 1-s interval: every frame of a
+// zoom from the whole night down to one minute and back out, repainted on
+// the offscreen platform at a laptop's window size.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+
+#include <qwt_plot_canvas.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "nightanalysis.h"
+#include "nightchart.h"
+#include "oxidatacontroller.h"
+#include "recordingwriter.h"
+
+namespace {
+
+QByteArray tenHourNight()
+{
+    QRandomGenerator rng(7);
+    QVector<RawSample> samples;
+    int spo2 = 96;
+    int pulse = 60;
+    while (samples.size() < 36000) {
+        for (int i = int(rng.bounded(60, 600)); i > 0; --i) {
+            if (rng.bounded(8) == 0)
+                spo2 = qBound(94, spo2 + (rng.bounded(2) ? 1 : -1), 98);
+            if (rng.bounded(4) == 0)
+                pulse = qBound(50, pulse + (rng.bounded(2) ? 1 : -1), 75);
+            samples.append({spo2, pulse, int(rng.bounded(0, 64)) | (rng.bounded(20) == 0 ? 0x80 : 0)});
+        }
+        const int depth = int(rng.bounded(3, 9));
+        for (int i = 1; i <= 12; ++i)
+            samples.append({spo2 - depth * i / 12, pulse + 4, 2});
+        for (int i = 0; i < 8; ++i)
+            samples.append({spo2 - depth, pulse + 6, 1});
+    }
+    samples.resize(36000);
+    return RecordingWriter::newFormat().interval(1).layout(1).samples(samples).bytes();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("nocturnix.*.debug=false"));
+    OxiDataController night;
+    if (!night.parseBytes(tenHourNight(), QStringLiteral("2B010000"), QStringLiteral("bench"))) {
+        std::fprintf(stderr, "the bench night does not parse\n");
+        return 1;
+    }
+    const NightAnalysis analysis = NightAnalysis::analyse(night, true);
+    NightChart chart;
+    chart.resize(1300, 520);
+    chart.setNight(night, analysis, true, QStringLiteral("SpO2"));
+    chart.show();
+    QCoreApplication::processEvents();
+
+    // One wheel notch per frame, around the middle of the night.
+    const double middle = chart.nightSeconds() / 2;
+    QVector<qint64> frames;
+    QElapsedTimer timer;
+    const auto frame = [&](double steps) {
+        timer.start();
+        chart.zoomAround(middle, steps);
+        chart.canvas()->repaint();
+        frames.append(timer.nsecsElapsed());
+    };
+    for (int round = 0; round < 3; ++round) {
+        while (chart.visibleTo() - chart.visibleFrom() > NightChart::minimumSpan)
+            frame(1);
+        while (chart.visibleTo() - chart.visibleFrom() < chart.nightSeconds())
+            frame(-1);
+    }
+    std::sort(frames.begin(), frames.end());
+    const double median = frames[frames.size() / 2] / 1e6;
+    const double worst = frames.last() / 1e6;
+    std::printf("night chart, 36000 samples, %d events: %d frames from the whole night to one minute and back\n",
+                int(analysis.events.size()), int(frames.size()));
+    std::printf("frame median %.2f ms (target <= 16), slowest %.2f ms\n", median, worst);
+    return 0;
+}
