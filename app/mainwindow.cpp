@@ -25,6 +25,7 @@
 #include "branchcodes.h"
 #include "buildconfig.h"
 #include "centredscreenrect.h"
+#include "clinicactions.h"
 #include "commcontroller.h"
 #include "devicecontroller.h"
 #include "devicesettingdlg.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(DeviceController *controller, QWidget *parent)
     connect(ui->treeView, &MyTreeView::recordDeleted, this, &MainWindow::on_recordDeleted);
     m_treeModel = new MyTreeViewModel(this);
     ui->treeView->setModel(m_treeModel);
+    ClinicActions::attach(ui->treeView, this);
     m_treeModel->refresh(false);
     clearReportArea();
     if (m_treeModel->rowCount() > 0) {

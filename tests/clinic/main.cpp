@@ -1,10 +1,11 @@
-#include <QGuiApplication>
+#include <QApplication>
 
 #include "testmain.h"
 #include "test_batchexport.h"
+#include "test_exportdialog.h"
 #include "test_study.h"
 
 int main(int argc, char *argv[])
 {
-    return runTests<QGuiApplication, TestBatchExport, TestStudy>(argc, argv);
+    return runTests<QApplication, TestBatchExport, TestStudy, TestExportDialog>(argc, argv);
 }
