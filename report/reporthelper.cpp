@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "branchcodes.h"
+#include "buildconfig.h"
 #include "chartpainter.h"
 #include "clinicalpage.h"
 #include "fittedtext.h"
@@ -59,6 +60,7 @@ void ReportHelper::paintPage(const QRectF &pageRect, int pageIndex)
         paintClinicalPage(pageRect);
     else
         paintChartPage(pageRect, pageIndex);
+    paintFooter(pageRect);
     p->restore();
 }
 
@@ -143,6 +145,24 @@ void ReportHelper::paintClinicalPage(const QRectF &pageRect)
     const QRectF header(cr.left(), cr.top(), cr.width(), m_style.mm(9.5));
     paintHeader(header, pageCount());
     ClinicalPage(p, m_style, m_input, m_analysis).paint(cr.adjusted(0, header.bottom() - cr.top() + m_style.mm(2), 0, 0));
+}
+
+void ReportHelper::paintFooter(const QRectF &pageRect)
+{
+    if (m_input.sourceSha256.isEmpty())
+        return;
+    // In the bottom margin, below everything the page draws (its lowest
+    // block ends half a millimetre into the margin).
+    QPainter &p = *painter();
+    QFont font = m_style.small;
+    font.setPixelSize(qMax(1, int(m_style.mm(1.8))));
+    p.setFont(font);
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    const QRectF band(pageRect.left() + m_style.mm(8), pageRect.bottom() - m_style.mm(6), pageRect.width() - m_style.mm(16),
+                      m_style.mm(4));
+    p.drawText(band, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+               QStringLiteral("Nocturnix %1 · SHA-256 %2")
+                   .arg(QStringLiteral(NOCTURNIX_VERSION), QString::fromLatin1(m_input.sourceSha256.left(12))));
 }
 
 QString ReportHelper::patientName() const

@@ -37,6 +37,7 @@ private:
     void paintFirstPage(const QRectF &pageRect);
     void paintChartPage(const QRectF &pageRect, int pageIndex);
     void paintClinicalPage(const QRectF &pageRect);
+    void paintFooter(const QRectF &pageRect);
     void paintHeader(const QRectF &header, int pageNumber);
     QString patientName() const;
 

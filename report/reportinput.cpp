@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "appconfig.h"
+#include "datadirectory.h"
+#include "filedigest.h"
 #include "oxidatacontroller.h"
 #include "patientcontroller.h"
 #include "recorddatabase.h"
@@ -26,6 +28,8 @@ ReportInput ReportInput::fromOpenRecording(QSharedPointer<const OxiDataControlle
     }
     if (const DeviceInfoPtr device = RecordDatabase::instance().device(in.sn))
         in.branchCode = device->branchCode();
+    if (const auto path = DataDirectory(config.dataDir()).recordPath(in.sn, in.checkTime))
+        in.sourceSha256 = FileDigest::sha256(*path).value_or(QByteArray());
     return in;
 }
 

@@ -27,6 +27,10 @@ struct ReportInput
     // A last page with the night's clinical figures; off, the standard
     // pages are all there is.
     bool clinicalPage = false;
+    // SHA-256 of the recording file, lower-case hex; when known, every page's
+    // footer names the program version and the start of it, so a printed
+    // page can be traced to the file it came from.
+    QByteArray sourceSha256;
 
     // The open recording as the main window has it: branch code from the
     // recorder's database row (empty without one), settings and default

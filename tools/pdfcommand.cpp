@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSharedPointer>
 
+#include "filedigest.h"
 #include "oxidatacontroller.h"
 #include "patientcontroller.h"
 #include "recorddatabase.h"
@@ -71,6 +72,7 @@ int PdfCommand::run(const QCommandLineParser &args)
     }
     input.branchCode = branch;
     input.clinicalPage = args.isSet(QStringLiteral("clinical-page"));
+    input.sourceSha256 = FileDigest::sha256(recording).value_or(QByteArray());
 
     QString error;
     const bool written = ReportPdf::writeFile(input, output, &error);

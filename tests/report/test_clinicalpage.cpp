@@ -4,10 +4,12 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QTest>
 
 #include "clinicalpage.h"
 #include "reportfixture.h"
+#include "reporthelper.h"
 #include "reportpdf.h"
 #include "reportstyle.h"
 
@@ -103,4 +105,61 @@ void TestClinicalPage::undefinedFiguresShowAsDashes()
         QCOMPARE(rows.value(label), QString("--"));
     QCOMPARE(rows.value("Time below 90 %"), QString("0 s (-- of valid time)"));
     QVERIFY(page.flagText().isEmpty());
+}
+
+void TestClinicalPage::footerOnEveryPageBelowEverything_data()
+{
+    QTest::addColumn<QString>("branch");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("Brandel, chart pages, clinical page") << "2B010102" << 4 * 3600;
+    QTest::newRow("pulse-only") << "27010005" << 3000;
+}
+
+void TestClinicalPage::footerOnEveryPageBelowEverything()
+{
+    QFETCH(QString, branch);
+    QFETCH(int, seconds);
+    ReportInput input = ReportFixture::input(ReportFixture::night(seconds, branch), branch);
+    input.clinicalPage = true;
+    input.sourceSha256 = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    const QString pdf = m_dir.filePath("footer.pdf");
+    QVERIFY(ReportPdf::writeFile(input, pdf));
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    QVERIFY(p.waitForFinished(30000));
+
+    // Every word of every page with its box; the footer is the line holding the digest.
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    int pages = 0;
+    QVector<QPair<QRectF, QString>> words;
+    const auto checkPage = [&] {
+        QRectF footer;
+        for (const auto &w : qAsConst(words)) {
+            if (w.second == QLatin1String("0123456789ab"))
+                footer = w.first;
+        }
+        QVERIFY2(!footer.isNull(), qPrintable(QString("page %1 has no footer").arg(pages)));
+        for (const auto &w : qAsConst(words)) {
+            const bool inFooter = qAbs(w.first.top() - footer.top()) < 0.5;
+            if (!inFooter)
+                QVERIFY2(w.first.bottom() < footer.top(), qPrintable(QString("page %1: '%2' reaches the footer").arg(pages).arg(w.second)));
+        }
+    };
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("page")) {
+            words.clear();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("word")) {
+            const auto a = xml.attributes();
+            const QRectF box(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()),
+                             QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()));
+            words.append({box, xml.readElementText()});
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("page")) {
+            ++pages;
+            checkPage();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    QCOMPARE(pages, ReportHelper::pageCountFor(input));
 }

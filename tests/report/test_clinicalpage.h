@@ -12,6 +12,8 @@ private slots:
     void extraPageLeavesTheStandardPages_data();
     void extraPageLeavesTheStandardPages();
     void undefinedFiguresShowAsDashes();
+    void footerOnEveryPageBelowEverything_data();
+    void footerOnEveryPageBelowEverything();
 
 private:
     QString writePdf(const QString &name, bool clinical, const QString &branch, int seconds);
