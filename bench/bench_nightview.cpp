@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
 
 #include <qwt_plot_canvas.h>
 
@@ -15,34 +14,7 @@
 #include "nightchart.h"
 #include "oxidatacontroller.h"
 #include "recordingwriter.h"
-
-namespace {
-
-QByteArray tenHourNight()
-{
-    QRandomGenerator rng(7);
-    QVector<RawSample> samples;
-    int spo2 = 96;
-    int pulse = 60;
-    while (samples.size() < 36000) {
-        for (int i = int(rng.bounded(60, 600)); i > 0; --i) {
-            if (rng.bounded(8) == 0)
-                spo2 = qBound(94, spo2 + (rng.bounded(2) ? 1 : -1), 98);
-            if (rng.bounded(4) == 0)
-                pulse = qBound(50, pulse + (rng.bounded(2) ? 1 : -1), 75);
-            samples.append({spo2, pulse, int(rng.bounded(0, 64)) | (rng.bounded(20) == 0 ? 0x80 : 0)});
-        }
-        const int depth = int(rng.bounded(3, 9));
-        for (int i = 1; i <= 12; ++i)
-            samples.append({spo2 - depth * i / 12, pulse + 4, 2});
-        for (int i = 0; i < 8; ++i)
-            samples.append({spo2 - depth, pulse + 6, 1});
-    }
-    samples.resize(36000);
-    return RecordingWriter::newFormat().interval(1).layout(1).samples(samples).bytes();
-}
-
-} // namespace
+#include "tenhournight.h"
 
 int main(int argc, char *argv[])
 {
@@ -50,7 +22,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("nocturnix.*.debug=false"));
     OxiDataController night;
-    if (!night.parseBytes(tenHourNight(), QStringLiteral("2B010000"), QStringLiteral("bench"))) {
+    const QByteArray bytes = RecordingWriter::newFormat().interval(1).layout(1).samples(tenHourNightSamples(true)).bytes();
+    if (!night.parseBytes(bytes, QStringLiteral("2B010000"), QStringLiteral("bench"))) {
         std::fprintf(stderr, "the bench night does not parse\n");
         return 1;
     }

@@ -7,6 +7,20 @@
 
 #include <cmath>
 
+namespace {
+
+// One unbroken stretch of the line, then empty for the next one.
+void drawRun(QPainter *painter, QPolygonF &line)
+{
+    if (line.size() == 1)
+        painter->drawPoint(line.first());
+    else if (line.size() > 1)
+        painter->drawPolyline(line);
+    line.clear();
+}
+
+} // namespace
+
 NightSeriesItem::NightSeriesItem(const QString &title, const QVector<qint16> &values, int interval, const QPen &pen,
                                  Style style, int maxValue)
     : QwtPlotItem(QwtText(title))
@@ -78,35 +92,21 @@ void NightSeriesItem::drawLine(QPainter *painter, const QwtScaleMap &xMap, const
         return;
     }
     QPolygonF line;
-    const auto flush = [&] {
-        if (line.size() == 1)
-            painter->drawPoint(line.first());
-        else if (line.size() > 1)
-            painter->drawPolyline(line);
-        line.clear();
-    };
     for (int i = first; i <= last; ++i) {
         const int v = m_values.at(i);
         if (v == gap) {
-            flush();
+            drawRun(painter, line);
             continue;
         }
         line << QPointF(xMap.transform(double(i) * m_interval), yMap.transform(v));
     }
-    flush();
+    drawRun(painter, line);
 }
 
 void NightSeriesItem::drawColumns(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                                   const QRectF &canvasRect, int first, int last) const
 {
     QPolygonF line;
-    const auto flushLine = [&] {
-        if (line.size() == 1)
-            painter->drawPoint(line.first());
-        else if (line.size() > 1)
-            painter->drawPolyline(line);
-        line.clear();
-    };
     int column = 0;
     int low = 0;
     int high = -1; // high < low: nothing in the column yet
@@ -134,7 +134,7 @@ void NightSeriesItem::drawColumns(QPainter *painter, const QwtScaleMap &xMap, co
         const int v = m_values.at(i);
         if (v == gap) {
             closeColumn();
-            flushLine();
+            drawRun(painter, line);
             continue;
         }
         if (high < low) {
@@ -145,5 +145,5 @@ void NightSeriesItem::drawColumns(QPainter *painter, const QwtScaleMap &xMap, co
         }
     }
     closeColumn();
-    flushLine();
+    drawRun(painter, line);
 }
