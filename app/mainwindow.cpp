@@ -726,6 +726,14 @@ void MainWindow::setUpRecordSearch()
     ui->splitter->replaceWidget(place, panel);
     column->addWidget(m_search);
     column->addWidget(ui->treeView);
+    // The splitter hides the widget it gives up, and gives its place to the
+    // new one hidden while the window is not shown yet.
+    ui->treeView->show();
+    panel->show();
+    // Most of a wider window goes to the report.
+    ui->splitter->setStretchFactor(place, 1);
+    ui->splitter->setStretchFactor(ui->splitter->indexOf(ui->widget_report), 3);
+    ui->splitter->setSizes({340, 1020});
 
     m_recordFilter = new RecordFilter(ui->treeView, this);
     connect(m_search, &QLineEdit::textChanged, m_recordFilter, &RecordFilter::setText);

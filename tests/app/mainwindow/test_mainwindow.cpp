@@ -456,10 +456,13 @@ void TestMainWindow::searchFiltersTheTree()
     anna.setEmpty(false);
     QVERIFY(RecordDatabase::instance().savePatientOfRecord("WRIST220260301223000", anna));
     MainWindow w(new FakeController);
+    w.show();
     QVERIFY(w.treeModel()->setRemark(w.treeModel()->find("WRIST2", "20260402223000"), "with CPAP"));
     child<QLineEdit>(w, "lineEdit_search")->setText(text);
 
     auto *tree = child<MyTreeView>(w, "treeView");
+    QVERIFY(tree->isVisible());
+    QVERIFY(child<QLineEdit>(w, "lineEdit_search")->isVisible());
     QStringList visible;
     for (const QString &night : {QString("WRIST2/20260301223000"), QString("WRIST2/20260402223000"),
                                  QString("RING77/20260402231500")}) {
