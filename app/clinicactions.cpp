@@ -26,11 +26,9 @@ ClinicActions::ClinicActions(MyTreeView *tree, QWidget *window)
     , m_export(new QAction(tr("Export…"), this))
     , m_study(new QAction(tr("Study of these nights…"), this))
 {
+    // No shortcut: the window's keys (Ctrl+E is Export as CSV) are all taken.
     m_export->setObjectName(QStringLiteral("action_export"));
-    m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_export->setShortcutContext(Qt::WidgetShortcut);
     m_study->setObjectName(QStringLiteral("action_study"));
-    tree->addAction(m_export);
     connect(m_export, &QAction::triggered, this, &ClinicActions::exportSelected);
     connect(m_study, &QAction::triggered, this, &ClinicActions::showStudy);
 }
