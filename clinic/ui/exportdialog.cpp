@@ -128,8 +128,10 @@ void ExportDialog::onProgress(int done, int total, const QString &file)
     if (!m_progress)
         return;
     m_progress->setMaximum(total);
-    m_progress->setValue(done);
     m_progress->setLabelText(tr("Exporting %1…").arg(file));
+    // Last: a modal progress dialog handles pending events inside setValue,
+    // the batch's end among them, which takes the dialog away.
+    m_progress->setValue(done);
 }
 
 void ExportDialog::onFinished(int outcome)
