@@ -102,6 +102,7 @@ void ClinicActions::exportSelected()
     AppConfig &config = AppConfig::instance();
     ExportReportSettings settings;
     settings.spo2YRange = config.spo2YRange();
+    settings.clinicalPage = config.showsClinicalPage();
     settings.prYRange = config.prYRange();
     settings.language = config.language();
     settings.defaultPatient = &config.defaultPatient();

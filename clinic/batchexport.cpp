@@ -209,6 +209,8 @@ BatchExport::Step BatchExport::exportNight(const NightRef &night, const Progress
             input.spo2YRange = m_settings.spo2YRange;
             input.prYRange = m_settings.prYRange;
             input.language = m_settings.language;
+            input.clinicalPage = m_settings.clinicalPage;
+            input.sourceSha256 = *sourceDigest;
             result = ReportPdf::writeFile(input, file);
             reason = QStringLiteral("the report could not be painted");
             break;

@@ -23,6 +23,7 @@ struct ExportReportSettings
     int spo2YRange = 4;
     int prYRange = 2;
     int language = 0;
+    bool clinicalPage = false;
     const PatientInfo *defaultPatient = nullptr;  // copied when the batch is made
 };
 

@@ -109,6 +109,13 @@ void TestToolFootprint::touchesOnlyItsDataAndOutput_data()
     QTest::newRow("csv") << QStringList{"csv", "{night}", "--branch", branch, "-o", "{out}"} << false << 0;
     QTest::newRow("events") << QStringList{"events", "{night}", "--branch", branch, "-o", "{out}"} << false << 0;
     QTest::newRow("metrics") << QStringList{"metrics", "{night}", "--branch", branch} << false << 0;
+    // Nothing stored to export or study: they open the data directory and stop there.
+    QTest::newRow("export") << QStringList{"export", "--data-dir", "{data}", "--sn", "FOOT0001", "--formats", "csv",
+                                           "-o", "{out}"}
+                            << false << 1;
+    QTest::newRow("study") << QStringList{"study",      "--data-dir", "{data}",     "--sn", "FOOT0001",
+                                          "--from",     "2026-01-01", "--to",       "2026-12-31", "-o", "{out}"}
+                           << false << 1;
     QTest::newRow("ping") << QStringList{"ping"} << true << 0;
     QTest::newRow("download") << QStringList{"download", "--data-dir", "{data}"} << true << 0;
     QTest::newRow("set-time") << QStringList{"set-time"} << true << 0;
