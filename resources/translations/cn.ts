@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+106"/>
+        <location filename="../../app/appshell.cpp" line="+104"/>
         <source>Data directory not available</source>
         <translation>数据目录不可用</translation>
     </message>
@@ -55,7 +55,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
 请连接驱动器后重试、选择其他文件夹，或在原位置新建一个空的数据目录。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
@@ -75,7 +75,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
         <translation>退出</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>Choose the data directory</source>
         <translation>选择数据目录</translation>
     </message>
@@ -91,7 +91,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
         <translation>已在运行。</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-94"/>
         <source>Permission denied</source>
         <translation>权限不足</translation>
     </message>
@@ -176,6 +176,194 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
     </message>
 </context>
 <context>
+    <name>ClinicActions</name>
+    <message>
+        <location filename="../../app/clinicactions.cpp" line="+26"/>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study of these nights…</source>
+        <translation>多夜分析…</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Study of these nights</source>
+        <translation>多夜分析</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select two or more nights, a month or a recorder for a study.</source>
+        <translation>请选择两个或更多夜间记录、一个月份或一台设备进行分析。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Left out of the study, unreadable: %1</source>
+        <translation>无法读取，未纳入分析：%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, %2 to %3, %n night(s)</source>
+        <translation>
+            <numerusform>%1，%2 至 %3，%n 个夜间记录</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalTexts</name>
+    <message>
+        <location filename="../../report/clinicalpage.cpp" line="+36"/>
+        <source>Oxygen level</source>
+        <translation>血氧水平</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 at %2</source>
+        <translation>%1（于 %2）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 of valid time)</source>
+        <translation>%1（占有效时间的 %2）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 per hour (%2 events)</source>
+        <translation>每小时 %1 次（%2 个事件）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Valid time</source>
+        <translation>有效时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 recorded (artefacts %3)</source>
+        <translation>记录时长 %2 中的 %1（伪差 %3）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mean ± SD</source>
+        <translation>%1 平均值 ± 标准差</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 median</source>
+        <translation>%1 中位数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 nadir</source>
+        <translation>%1 最低值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 90 %</source>
+        <translation>低于90%的时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time at or below 88 %</source>
+        <translation>88%及以下的时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 85 %</source>
+        <translation>低于85%的时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 80 %</source>
+        <translation>低于80%的时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest run at or below 88 %</source>
+        <translation>88%及以下的最长连续时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 3 %</source>
+        <translation>ODI 3%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 4 %</source>
+        <translation>ODI 4%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desaturation burden</source>
+        <translation>血氧下降负荷</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%·min per hour</source>
+        <translation>%·min 每小时</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse mean</source>
+        <translation>平均脉率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse lowest</source>
+        <translation>最低脉率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pulse highest</source>
+        <translation>最高脉率</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Flag: %1 at or below 88 % in total, 5 minutes or more.</source>
+        <translation>注意：处于88%及以下的时间共 %1，达到或超过5分钟。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Clinical summary</source>
+        <translation>临床摘要</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Nocturnix %1</source>
+        <translation>Nocturnix %1</translation>
+    </message>
+    <message>
+        <location filename="../../report/clinicaltexts.cpp" line="+8"/>
+        <source>An event is a fall of at least 3 (or 4) points from a baseline, reaching its lowest value 8 to 120 s after the fall began and regaining the baseline less than 20 s after that; readings outside 50–100 % count as artefacts, and rates are per hour of valid time.</source>
+        <translation>事件指血氧从基线下降至少3（或4）个百分点，在下降开始后8至120秒内达到最低值，并在此后不到20秒内恢复至基线；50–100%以外的读数计为伪差，发生率按每小时有效时间计算。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drops over %1%: %2 events listed; the recorder counted %3</source>
+        <translation>氧减超过%1%：列出 %2 个事件；设备计数为 %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>CloudDialog</name>
     <message>
         <location filename="../../cloud/ui/clouddialog.ui" line="+9"/>
@@ -187,7 +375,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <location filename="../../download/commcontroller.cpp" line="+334"/>
         <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
         <translation>%1 在设备的列表中，但无法下载；下次下载时将重试。</translation>
     </message>
@@ -412,7 +600,8 @@ Build the list of nights again from the recording files in this folder?</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+363"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+370"/>
+        <location line="+12"/>
         <source>Factory Reset</source>
         <translation>恢复出厂设置</translation>
     </message>
@@ -433,7 +622,7 @@ Build the list of nights again from the recording files in this folder?</source>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-17"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-36"/>
         <source>Synchronize the clock</source>
         <translation>同步时钟</translation>
     </message>
@@ -514,12 +703,12 @@ Build the list of nights again from the recording files in this folder?</source>
         <location line="+20"/>
         <location line="+15"/>
         <location line="+9"/>
-        <location line="+49"/>
+        <location line="+69"/>
         <source>warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-113"/>
         <location line="+20"/>
         <source>Save failed</source>
         <translation>保存失败</translation>
@@ -555,13 +744,34 @@ Build the list of nights again from the recording files in this folder?</source>
         <source>Synchronize the clock failed.</source>
         <translation>时钟同步失败。</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>The device holds %n night(s) not yet stored on this computer. A factory reset restores the default settings and erases them.
+
+Download them first?</source>
+        <translation>
+            <numerusform>设备中有 %n 个夜间记录尚未保存到这台电脑。恢复出厂设置将恢复默认设置并清除这些记录。
+
+是否先下载？</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>Download first</source>
+        <translation>先下载</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reset anyway</source>
+        <translation>仍然重置</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>It will RESTORE default settings and ERASE all the data on your device.</source>
         <translation>此操作将恢复默认设置，并清除设备上的所有数据。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location line="+1"/>
         <source>Factory Reset failed.</source>
         <translation>恢复出厂设置失败。</translation>
@@ -703,6 +913,115 @@ Build the list of nights again from the recording files in this folder?</source>
     </message>
 </context>
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <location filename="../../clinic/ui/exportdialog.cpp" line="+22"/>
+        <source>PDF report</source>
+        <translation>PDF 报告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samples (CSV)</source>
+        <translation>采样数据 (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events (CSV)</source>
+        <translation>事件 (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDF+ for sleep-study viewers</source>
+        <translation>EDF+（用于睡眠研究查看软件）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+66"/>
+        <location line="+7"/>
+        <location line="+64"/>
+        <source>Export nights</source>
+        <translation>导出夜间记录</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-127"/>
+        <source>%n night(s) selected. Each is written in every format chosen; manifest.json lists every file with its SHA-256.</source>
+        <translation>
+            <numerusform>已选择 %n 个夜间记录。每个记录都将以所选的每种格式写出；manifest.json 列出每个文件及其 SHA-256。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Folder:</source>
+        <translation>文件夹：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse…</source>
+        <translation>浏览…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Export to</source>
+        <translation>导出到</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Choose at least one format and a folder.</source>
+        <translation>请至少选择一种格式和一个文件夹。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n file(s) of this export are already in the folder, for example %1. Replace them?</source>
+        <translation>
+            <numerusform>此次导出的 %n 个文件已在该文件夹中，例如 %1。是否替换？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exporting…</source>
+        <translation>正在导出…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Exporting %1…</source>
+        <translation>正在导出 %1…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%n file(s) exported.</source>
+        <translation>
+            <numerusform>已导出 %n 个文件。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Export cancelled; %n finished file(s) kept.</source>
+        <translation>
+            <numerusform>导出已取消；已保留 %n 个已完成的文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export stopped: %1</source>
+        <translation>导出已停止：%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not exported: %1</source>
+        <translation>未导出：%1</translation>
+    </message>
+</context>
+<context>
     <name>LoginWidget</name>
     <message>
         <location filename="../../cloud/ui/loginwidget.ui" line="+26"/>
@@ -795,7 +1114,7 @@ Build the list of nights again from the recording files in this folder?</source>
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+120"/>
+        <location filename="../../app/mainwindow.cpp" line="+138"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -855,6 +1174,12 @@ Build the list of nights again from the recording files in this folder?</source>
     <message>
         <location line="+24"/>
         <location filename="../../app/mainwindow.cpp" line="+1"/>
+        <source>Night chart</source>
+        <translation>夜间图表</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../app/mainwindow.cpp" line="+2"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
@@ -877,7 +1202,12 @@ Build the list of nights again from the recording files in this folder?</source>
         <translation>导出为CSV</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+2"/>
+        <location filename="../../app/mainwindow.cpp" line="-4"/>
+        <source>Explore the night: zoomable chart and every desaturation event</source>
+        <translation>查看整晚：可缩放的图表及每个血氧下降事件</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>当前未连接设备。如需下载或进行设备设置，请先连接设备。</translation>
@@ -904,8 +1234,8 @@ Build the list of nights again from the recording files in this folder?</source>
         <translation>已找到设备，但无权访问：请安装 udev 规则 %1，然后重新插入设备</translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-289"/>
+        <location line="+101"/>
+        <location filename="../../download/commcontroller.cpp" line="-309"/>
         <source>Can not connect to device.</source>
         <translation>无法连接设备。</translation>
     </message>
@@ -915,7 +1245,7 @@ Build the list of nights again from the recording files in this folder?</source>
         <translation>无法读取设备设置。</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+84"/>
         <source>The file is corrupt.</source>
         <translation>文件已损坏。</translation>
     </message>
@@ -925,11 +1255,53 @@ Build the list of nights again from the recording files in this folder?</source>
         <translation>删除完成</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+96"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>暂无记录。
 请连接设备并点击“下载”，导入设备中的夜间记录。</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit width</source>
+        <translation>适合宽度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit page</source>
+        <translation>适合页面</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Search name, serial number, date, remark</source>
+        <translation>搜索姓名、序列号、日期、标注</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Night %1 of %2 (%3)</source>
+        <translation>夜间记录 %1/%2（%3）</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Download running</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A download is still running. Stop it and close Nocturnix?
+Nights not yet downloaded stay on the recorder and are fetched with the next download.</source>
+        <translation>下载仍在进行中。是否停止下载并关闭 Nocturnix？
+尚未下载的夜间记录将保留在设备上，并在下次下载时获取。</translation>
     </message>
     <message>
         <location filename="../../download/commcontroller.cpp" line="-1"/>
@@ -967,12 +1339,12 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>无法获取设备的记录列表。</translation>
     </message>
     <message>
-        <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
+        <location filename="../../report/ui/reportoutput.cpp" line="+86"/>
         <source>Save as</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>print completed</source>
         <translation>打印完成</translation>
     </message>
@@ -1050,25 +1422,29 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>MyTreeView</name>
     <message>
-        <location filename="../../app/mytreeview.cpp" line="+71"/>
+        <location filename="../../app/mytreeview.cpp" line="+28"/>
         <source>Remove</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+31"/>
+        <location line="+71"/>
+        <location line="+33"/>
         <source>Mark</source>
         <translation>标注</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Remove items</source>
         <translation>删除记录</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure to remove selected items ?</source>
-        <translation>确定要删除所选记录吗？</translation>
+        <location line="+1"/>
+        <source>Are you sure to remove selected items ?
+
+A removed night is never downloaded again from the recorder.</source>
+        <translation>确定要删除所选记录吗？
+
+已删除的夜间记录不会再从设备下载。</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1090,6 +1466,209 @@ Connect a recorder and press Download to bring its nights in.</source>
     </message>
 </context>
 <context>
+    <name>NightChart</name>
+    <message>
+        <location filename="../../night/nightchart.cpp" line="+111"/>
+        <source>Artefact</source>
+        <translation>伪差</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 % event</source>
+        <translation>3%事件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 % event</source>
+        <translation>4%事件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Motion</source>
+        <translation>体动</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pulse</source>
+        <translation>脉率</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SpO2 reminder</source>
+        <translation>SpO2提醒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse reminder</source>
+        <translation>脉率提醒</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pulse (bpm)</source>
+        <translation>脉率 (bpm)</translation>
+    </message>
+</context>
+<context>
+    <name>NightEventsModel</name>
+    <message>
+        <location filename="../../night/nighteventsmodel.cpp" line="+66"/>
+        <source>Drop</source>
+        <translation>降幅</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lowest at</source>
+        <translation>最低值时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Baseline (%)</source>
+        <translation>基线 (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nadir (%)</source>
+        <translation>最低值 (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fall (s)</source>
+        <translation>下降时间 (s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery (s)</source>
+        <translation>恢复时间 (s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (s)</source>
+        <translation>持续时间 (s)</translation>
+    </message>
+</context>
+<context>
+    <name>NightLegend</name>
+    <message>
+        <location filename="../../night/nightlegend.cpp" line="+19"/>
+        <source>Pulse</source>
+        <translation>脉率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motion</source>
+        <translation>体动</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 % event</source>
+        <translation>3%事件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 % event</source>
+        <translation>4%事件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Artefact (no valid reading)</source>
+        <translation>伪差（无有效读数）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SpO2 reminder on</source>
+        <translation>SpO2提醒开启</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse reminder on</source>
+        <translation>脉率提醒开启</translation>
+    </message>
+</context>
+<context>
+    <name>NightView</name>
+    <message>
+        <location filename="../../app/recordviews.cpp" line="+31"/>
+        <source>Night of %1</source>
+        <translation>%1 的夜间记录</translation>
+    </message>
+    <message>
+        <location filename="../../night/nightview.cpp" line="+29"/>
+        <source>Oxygen level</source>
+        <translation>血氧水平</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> events</source>
+        <translation> 事件</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Whole night</source>
+        <translation>整晚</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the whole night again</source>
+        <translation>重新显示整晚</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wheel: zoom · drag: zoom to a span · right-drag: move</source>
+        <translation>滚轮：缩放 · 拖动：缩放到所选区间 · 右键拖动：移动</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Export events as CSV</source>
+        <translation>导出事件为CSV</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</source>
+        <translation>有效时间 %1 / 记录 %2 · 3%事件 %3 个（ODI %4/h） · 4%事件 %5 个（ODI %6/h）</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1   SpO2 %2 %   Pulse %3 bpm</source>
+        <translation>%1   SpO2 %2 %   脉率 %3 bpm</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+8"/>
+        <source>Export events</source>
+        <translation>导出事件</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The events could not be saved: %1</source>
+        <translation>无法保存事件：%1</translation>
+    </message>
+</context>
+<context>
     <name>PatientInfo</name>
     <message>
         <location filename="../../storage/patientinfo.cpp" line="+76"/>
@@ -1105,7 +1684,7 @@ Connect a recorder and press Download to bring its nights in.</source>
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+279"/>
+        <location filename="../../storage/recordingstore.cpp" line="+289"/>
         <source>stored</source>
         <translation>已保存</translation>
     </message>
@@ -1161,6 +1740,14 @@ Connect a recorder and press Download to bring its nights in.</source>
     </message>
 </context>
 <context>
+    <name>ReminderLegend</name>
+    <message>
+        <location filename="../../report/ui/reminderlegend.cpp" line="+28"/>
+        <source>Reminder: the recorder&apos;s SpO2 or pulse rate reminder was on at that moment. It is not a drop.</source>
+        <translation>提醒：此时设备的 SpO2 或脉率提醒处于开启状态。这不是血氧下降事件。</translation>
+    </message>
+</context>
+<context>
     <name>ReportHelper</name>
     <message>
         <location filename="../../report/chartpainter.cpp" line="+174"/>
@@ -1200,7 +1787,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>SpO2%</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+157"/>
+        <location filename="../../report/reporthelper.cpp" line="+198"/>
         <source>Oxygen Level Report</source>
         <translation>血氧水平报告</translation>
     </message>
@@ -1613,7 +2200,17 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>25-250</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+8"/>
+        <source>Add a clinical summary page to the report</source>
+        <translation>在报告中添加临床摘要页</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A last page with valid time, SpO2 statistics, time below the thresholds, ODI, desaturation burden and pulse</source>
+        <translation>最后一页，包含有效时间、SpO2 统计、低于各阈值的时间、ODI、血氧下降负荷和脉率</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Data location</source>
         <translation>数据位置</translation>
     </message>
@@ -1633,13 +2230,13 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>Save in</source>
         <translation>保存位置</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <location line="+21"/>
         <location line="+9"/>
         <location line="+9"/>
@@ -1712,7 +2309,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>%1 中的可用空间不足：数据需要 %2，但只有 %3 可用。未移动任何内容。</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-196"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>请输入正确的出生日期。</translation>
@@ -1726,6 +2323,127 @@ Connect a recorder and press Download to bring its nights in.</source>
         <location line="+1"/>
         <source>Please enter the correct height</source>
         <translation>请输入正确的身高。</translation>
+    </message>
+</context>
+<context>
+    <name>StudyPdf</name>
+    <message>
+        <location filename="../../clinic/studypdf.cpp" line="+114"/>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>StudyTable</name>
+    <message>
+        <location filename="../../clinic/studytable.cpp" line="+17"/>
+        <source>Multi-night study</source>
+        <translation>多夜分析</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Duration (h:mm)</source>
+        <translation>时长 (h:mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid time (h:mm)</source>
+        <translation>有效时间 (h:mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean SpO2 (%)</source>
+        <translation>平均SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest SpO2 (%)</source>
+        <translation>最低SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 90 % (% of valid time)</source>
+        <translation>低于90%的时间（占有效时间的%）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest run at or below 88 % (min)</source>
+        <translation>88%及以下的最长连续时间 (min)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 3 % (per hour)</source>
+        <translation>ODI 3% (每小时)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 4 % (per hour)</source>
+        <translation>ODI 4% (每小时)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desaturation burden (%·min per hour)</source>
+        <translation>血氧下降负荷 (%·min 每小时)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean pulse rate (bpm)</source>
+        <translation>平均脉率 (bpm)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pooled</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SD between nights</source>
+        <translation>各夜间标准差</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Pooled: all nights taken as one, weighted by their valid time; spread: the standard deviation between nights and the lowest and highest night.</source>
+        <translation>合并：将所有夜晚视为一个整体，按各自的有效时间加权；离散度：各夜之间的标准差，以及最低和最高的一晚。</translation>
+    </message>
+</context>
+<context>
+    <name>StudyView</name>
+    <message>
+        <location filename="../../clinic/ui/studyview.cpp" line="+34"/>
+        <source>Save as PDF…</source>
+        <translation>另存为PDF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as CSV…</source>
+        <translation>另存为CSV…</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+10"/>
+        <source>The study could not be saved: %1</source>
+        <translation>无法保存分析：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>pdf File(*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>csv File(*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1794,7 +2512,7 @@ Connect a recorder and press Download to bring its nights in.</source>
         <translation>平均脉率</translation>
     </message>
     <message>
-        <location filename="../../trend/trendwidget.cpp" line="+90"/>
+        <location filename="../../trend/trendwidget.cpp" line="+92"/>
         <source>Avg.O2</source>
         <translation>平均血氧</translation>
     </message>
@@ -1803,6 +2521,36 @@ Connect a recorder and press Download to bring its nights in.</source>
         <source>Avg.PR</source>
         <comment>venrik</comment>
         <translation>平均脉率</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>O2 Score (0-10)</source>
+        <translation>O2评分 (0-10)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drops over 4% (per night)</source>
+        <translation>氧减超过4%（每晚）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lowest SpO2 (%)</source>
+        <translation>最低SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average oxygen level (%)</source>
+        <translation>平均血氧水平 (%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average SpO2 (%)</source>
+        <translation>平均SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Average pulse rate (/min)</source>
+        <translation>平均脉率 (/min)</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+106"/>
+        <location filename="../../app/appshell.cpp" line="+104"/>
         <source>Data directory not available</source>
         <translation>Datenverzeichnis nicht verfügbar</translation>
     </message>
@@ -55,7 +55,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
 Schließen Sie das Laufwerk an und versuchen Sie es erneut, wählen Sie einen anderen Ordner, oder legen Sie an seiner Stelle ein neues, leeres Datenverzeichnis an.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
@@ -75,7 +75,7 @@ Schließen Sie das Laufwerk an und versuchen Sie es erneut, wählen Sie einen an
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>Choose the data directory</source>
         <translation>Datenverzeichnis wählen</translation>
     </message>
@@ -91,7 +91,7 @@ Schließen Sie das Laufwerk an und versuchen Sie es erneut, wählen Sie einen an
         <translation>wird bereits ausgeführt.</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-94"/>
         <source>Permission denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
@@ -176,6 +176,195 @@ Schließen Sie das Laufwerk an und versuchen Sie es erneut, wählen Sie einen an
     </message>
 </context>
 <context>
+    <name>ClinicActions</name>
+    <message>
+        <location filename="../../app/clinicactions.cpp" line="+26"/>
+        <source>Export…</source>
+        <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study of these nights…</source>
+        <translation>Auswertung dieser Nächte …</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Study of these nights</source>
+        <translation>Auswertung dieser Nächte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select two or more nights, a month or a recorder for a study.</source>
+        <translation>Wählen Sie für eine Auswertung zwei oder mehr Nächte, einen Monat oder ein Gerät.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Left out of the study, unreadable: %1</source>
+        <translation>Nicht in der Auswertung, da unlesbar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, %2 to %3, %n night(s)</source>
+        <translation>
+            <numerusform>%1, %2 bis %3, %n Nacht</numerusform>
+            <numerusform>%1, %2 bis %3, %n Nächte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalTexts</name>
+    <message>
+        <location filename="../../report/clinicalpage.cpp" line="+36"/>
+        <source>Oxygen level</source>
+        <translation>Sauerstoffwert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 of valid time)</source>
+        <translation>%1 (%2 der gültigen Messzeit)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 per hour (%2 events)</source>
+        <translation>%1 pro Stunde (%2 Ereignisse)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Valid time</source>
+        <translation>Gültige Messzeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 recorded (artefacts %3)</source>
+        <translation>%1 von %2 aufgezeichnet (Artefakte %3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mean ± SD</source>
+        <translation>%1 Mittelwert ± SD</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 median</source>
+        <translation>%1 Median</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 nadir</source>
+        <translation>%1 Nadir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 90 %</source>
+        <translation>Zeit unter 90 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time at or below 88 %</source>
+        <translation>Zeit bei 88 % oder darunter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 85 %</source>
+        <translation>Zeit unter 85 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 80 %</source>
+        <translation>Zeit unter 80 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest run at or below 88 %</source>
+        <translation>Längste Phase bei 88 % oder darunter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 3 %</source>
+        <translation>ODI 3 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 4 %</source>
+        <translation>ODI 4 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desaturation burden</source>
+        <translation>Entsättigungslast</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%·min per hour</source>
+        <translation>%·min pro Stunde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse mean</source>
+        <translation>Puls, Mittelwert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse lowest</source>
+        <translation>Puls, Tiefstwert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pulse highest</source>
+        <translation>Puls, Höchstwert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Flag: %1 at or below 88 % in total, 5 minutes or more.</source>
+        <translation>Auffällig: insgesamt %1 bei 88 % oder darunter, 5 Minuten oder mehr.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Clinical summary</source>
+        <translation>Klinische Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Nocturnix %1</source>
+        <translation>Nocturnix %1</translation>
+    </message>
+    <message>
+        <location filename="../../report/clinicaltexts.cpp" line="+8"/>
+        <source>An event is a fall of at least 3 (or 4) points from a baseline, reaching its lowest value 8 to 120 s after the fall began and regaining the baseline less than 20 s after that; readings outside 50–100 % count as artefacts, and rates are per hour of valid time.</source>
+        <translation>Ein Ereignis ist ein Abfall um mindestens 3 (oder 4) Prozentpunkte gegenüber einem Ausgangswert, der seinen Tiefstwert 8 bis 120 s nach Beginn des Abfalls erreicht und den Ausgangswert danach in weniger als 20 s wieder erreicht; Messwerte außerhalb von 50–100 % gelten als Artefakte, und Raten beziehen sich auf eine Stunde gültiger Messzeit.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drops over %1%: %2 events listed; the recorder counted %3</source>
+        <translation>Entsättigungen &gt;%1%: %2 Ereignisse aufgeführt; das Gerät zählte %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>CloudDialog</name>
     <message>
         <location filename="../../cloud/ui/clouddialog.ui" line="+9"/>
@@ -187,7 +376,7 @@ Schließen Sie das Laufwerk an und versuchen Sie es erneut, wählen Sie einen an
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <location filename="../../download/commcontroller.cpp" line="+334"/>
         <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
         <translation>%1 ist auf dem Gerät aufgeführt, konnte aber nicht ausgelesen werden; es wird beim nächsten Auslesen erneut versucht.</translation>
     </message>
@@ -413,7 +602,8 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+363"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+370"/>
+        <location line="+12"/>
         <source>Factory Reset</source>
         <translation>Werkseinstellungen</translation>
     </message>
@@ -434,7 +624,7 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-17"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-36"/>
         <source>Synchronize the clock</source>
         <translation>Uhr synchronisieren</translation>
     </message>
@@ -515,12 +705,12 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
         <location line="+20"/>
         <location line="+15"/>
         <location line="+9"/>
-        <location line="+49"/>
+        <location line="+69"/>
         <source>warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-113"/>
         <location line="+20"/>
         <source>Save failed</source>
         <translation>Speichern fehlgeschlagen</translation>
@@ -556,13 +746,37 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
         <source>Synchronize the clock failed.</source>
         <translation>Synchronisieren der Uhr fehlgeschlagen.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>The device holds %n night(s) not yet stored on this computer. A factory reset restores the default settings and erases them.
+
+Download them first?</source>
+        <translation>
+            <numerusform>Das Gerät enthält %n Nacht, die noch nicht auf diesem Computer gespeichert ist. Das Zurücksetzen auf Werkseinstellungen stellt die Standardeinstellungen wieder her und löscht sie.
+
+Zuerst auslesen?</numerusform>
+            <numerusform>Das Gerät enthält %n Nächte, die noch nicht auf diesem Computer gespeichert sind. Das Zurücksetzen auf Werkseinstellungen stellt die Standardeinstellungen wieder her und löscht sie.
+
+Zuerst auslesen?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>Download first</source>
+        <translation>Erst auslesen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reset anyway</source>
+        <translation>Trotzdem zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>It will RESTORE default settings and ERASE all the data on your device.</source>
         <translation>Dadurch werden die Standardeinstellungen WIEDERHERGESTELLT und alle Daten auf Ihrem Gerät GELÖSCHT.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location line="+1"/>
         <source>Factory Reset failed.</source>
         <translation>Zurücksetzen auf Werkseinstellungen fehlgeschlagen.</translation>
@@ -704,6 +918,119 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
     </message>
 </context>
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <location filename="../../clinic/ui/exportdialog.cpp" line="+22"/>
+        <source>PDF report</source>
+        <translation>PDF-Bericht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samples (CSV)</source>
+        <translation>Messwerte (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events (CSV)</source>
+        <translation>Ereignisse (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDF+ for sleep-study viewers</source>
+        <translation>EDF+ für Schlaflabor-Software</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+66"/>
+        <location line="+7"/>
+        <location line="+64"/>
+        <source>Export nights</source>
+        <translation>Nächte exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-127"/>
+        <source>%n night(s) selected. Each is written in every format chosen; manifest.json lists every file with its SHA-256.</source>
+        <translation>
+            <numerusform>%n Nacht ausgewählt. Sie wird in jedem gewählten Format geschrieben; manifest.json führt jede Datei mit ihrem SHA-256 auf.</numerusform>
+            <numerusform>%n Nächte ausgewählt. Jede wird in jedem gewählten Format geschrieben; manifest.json führt jede Datei mit ihrem SHA-256 auf.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse…</source>
+        <translation>Durchsuchen …</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Export to</source>
+        <translation>Exportieren nach</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Choose at least one format and a folder.</source>
+        <translation>Wählen Sie mindestens ein Format und einen Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n file(s) of this export are already in the folder, for example %1. Replace them?</source>
+        <translation>
+            <numerusform>%n Datei dieses Exports liegt bereits im Ordner: %1. Ersetzen?</numerusform>
+            <numerusform>%n Dateien dieses Exports liegen bereits im Ordner, zum Beispiel %1. Ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exporting…</source>
+        <translation>Wird exportiert …</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Exporting %1…</source>
+        <translation>%1 wird exportiert …</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%n file(s) exported.</source>
+        <translation>
+            <numerusform>%n Datei exportiert.</numerusform>
+            <numerusform>%n Dateien exportiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Export cancelled; %n finished file(s) kept.</source>
+        <translation>
+            <numerusform>Export abgebrochen; %n fertige Datei bleibt erhalten.</numerusform>
+            <numerusform>Export abgebrochen; %n fertige Dateien bleiben erhalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export stopped: %1</source>
+        <translation>Export gestoppt: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not exported: %1</source>
+        <translation>Nicht exportiert: %1</translation>
+    </message>
+</context>
+<context>
     <name>LoginWidget</name>
     <message>
         <location filename="../../cloud/ui/loginwidget.ui" line="+26"/>
@@ -796,7 +1123,7 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+120"/>
+        <location filename="../../app/mainwindow.cpp" line="+138"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -856,6 +1183,12 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
     <message>
         <location line="+24"/>
         <location filename="../../app/mainwindow.cpp" line="+1"/>
+        <source>Night chart</source>
+        <translation>Nachtdiagramm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../app/mainwindow.cpp" line="+2"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -878,7 +1211,12 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
         <translation>CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+2"/>
+        <location filename="../../app/mainwindow.cpp" line="-4"/>
+        <source>Explore the night: zoomable chart and every desaturation event</source>
+        <translation>Die Nacht erkunden: zoombares Diagramm und jede Entsättigung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>Kein Gerät verbunden. Zum Auslesen und Einstellen verbinden Sie bitte zuerst das Gerät.</translation>
@@ -905,8 +1243,8 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
         <translation>Gerät gefunden, aber der Zugriff wird verweigert: Installieren Sie die udev-Regel %1 und stecken Sie das Gerät erneut ein.</translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-289"/>
+        <location line="+101"/>
+        <location filename="../../download/commcontroller.cpp" line="-309"/>
         <source>Can not connect to device.</source>
         <translation>Verbindung zum Gerät nicht möglich.</translation>
     </message>
@@ -916,7 +1254,7 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
         <translation>Geräteeinstellungen können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+84"/>
         <source>The file is corrupt.</source>
         <translation>Die Datei ist beschädigt.</translation>
     </message>
@@ -926,11 +1264,53 @@ Die Liste der Nächte aus den Aufzeichnungsdateien in diesem Ordner neu aufbauen
         <translation>Entfernen abgeschlossen</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+96"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>Noch keine Aufzeichnungen.
 Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächte zu übernehmen.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit page</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Search name, serial number, date, remark</source>
+        <translation>Name, Seriennummer, Datum, Anmerkung suchen</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Night %1 of %2 (%3)</source>
+        <translation>Nacht %1 von %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Download running</source>
+        <translation>Auslesen läuft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A download is still running. Stop it and close Nocturnix?
+Nights not yet downloaded stay on the recorder and are fetched with the next download.</source>
+        <translation>Das Auslesen läuft noch. Abbrechen und Nocturnix schließen?
+Noch nicht ausgelesene Nächte bleiben auf dem Gerät und werden beim nächsten Auslesen abgerufen.</translation>
     </message>
     <message>
         <location filename="../../download/commcontroller.cpp" line="-1"/>
@@ -968,12 +1348,12 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Die Liste der Aufzeichnungen des Geräts kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
+        <location filename="../../report/ui/reportoutput.cpp" line="+86"/>
         <source>Save as</source>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>print completed</source>
         <translation>Drucken abgeschlossen</translation>
     </message>
@@ -1051,25 +1431,29 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>MyTreeView</name>
     <message>
-        <location filename="../../app/mytreeview.cpp" line="+71"/>
+        <location filename="../../app/mytreeview.cpp" line="+28"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+31"/>
+        <location line="+71"/>
+        <location line="+33"/>
         <source>Mark</source>
         <translation>Anmerkung</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Remove items</source>
         <translation>Einträge entfernen</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure to remove selected items ?</source>
-        <translation>Möchten Sie die ausgewählten Einträge wirklich entfernen?</translation>
+        <location line="+1"/>
+        <source>Are you sure to remove selected items ?
+
+A removed night is never downloaded again from the recorder.</source>
+        <translation>Möchten Sie die ausgewählten Einträge wirklich entfernen?
+
+Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1091,6 +1475,209 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
     </message>
 </context>
 <context>
+    <name>NightChart</name>
+    <message>
+        <location filename="../../night/nightchart.cpp" line="+111"/>
+        <source>Artefact</source>
+        <translation>Artefakt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 % event</source>
+        <translation>Ereignis 3 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 % event</source>
+        <translation>Ereignis 4 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pulse</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SpO2 reminder</source>
+        <translation>SpO2-Hinweis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse reminder</source>
+        <translation>Pulshinweis</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pulse (bpm)</source>
+        <translation>Puls (bpm)</translation>
+    </message>
+</context>
+<context>
+    <name>NightEventsModel</name>
+    <message>
+        <location filename="../../night/nighteventsmodel.cpp" line="+66"/>
+        <source>Drop</source>
+        <translation>Abfall</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lowest at</source>
+        <translation>Tiefstwert um</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Baseline (%)</source>
+        <translation>Ausgangswert (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nadir (%)</source>
+        <translation>Nadir (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fall (s)</source>
+        <translation>Abfallzeit (s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery (s)</source>
+        <translation>Erholungszeit (s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (s)</source>
+        <translation>Dauer (s)</translation>
+    </message>
+</context>
+<context>
+    <name>NightLegend</name>
+    <message>
+        <location filename="../../night/nightlegend.cpp" line="+19"/>
+        <source>Pulse</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 % event</source>
+        <translation>Ereignis 3 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 % event</source>
+        <translation>Ereignis 4 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Artefact (no valid reading)</source>
+        <translation>Artefakt (kein gültiger Messwert)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SpO2 reminder on</source>
+        <translation>SpO2-Hinweis ein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse reminder on</source>
+        <translation>Pulshinweis ein</translation>
+    </message>
+</context>
+<context>
+    <name>NightView</name>
+    <message>
+        <location filename="../../app/recordviews.cpp" line="+31"/>
+        <source>Night of %1</source>
+        <translation>Nacht vom %1</translation>
+    </message>
+    <message>
+        <location filename="../../night/nightview.cpp" line="+29"/>
+        <source>Oxygen level</source>
+        <translation>Sauerstoffwert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> events</source>
+        <translation> Ereignisse</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Whole night</source>
+        <translation>Ganze Nacht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the whole night again</source>
+        <translation>Wieder die ganze Nacht zeigen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wheel: zoom · drag: zoom to a span · right-drag: move</source>
+        <translation>Mausrad: Zoom · Ziehen: auf Bereich zoomen · Rechts ziehen: verschieben</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Export events as CSV</source>
+        <translation>Ereignisse als CSV exportieren</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</source>
+        <translation>Gültige Messzeit %1 von %2 aufgezeichnet · %3 Ereignisse 3 % (ODI %4/h) · %5 Ereignisse 4 % (ODI %6/h)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1   SpO2 %2 %   Pulse %3 bpm</source>
+        <translation>%1   SpO2 %2 %   Puls %3 bpm</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+8"/>
+        <source>Export events</source>
+        <translation>Ereignisse exportieren</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The events could not be saved: %1</source>
+        <translation>Die Ereignisse konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>PatientInfo</name>
     <message>
         <location filename="../../storage/patientinfo.cpp" line="+76"/>
@@ -1106,7 +1693,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+279"/>
+        <location filename="../../storage/recordingstore.cpp" line="+289"/>
         <source>stored</source>
         <translation>gespeichert</translation>
     </message>
@@ -1162,6 +1749,14 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
     </message>
 </context>
 <context>
+    <name>ReminderLegend</name>
+    <message>
+        <location filename="../../report/ui/reminderlegend.cpp" line="+28"/>
+        <source>Reminder: the recorder&apos;s SpO2 or pulse rate reminder was on at that moment. It is not a drop.</source>
+        <translation>Hinweis: Der SpO2- oder Pulsfrequenzhinweis des Geräts war in diesem Moment eingeschaltet. Es ist keine Entsättigung.</translation>
+    </message>
+</context>
+<context>
     <name>ReportHelper</name>
     <message>
         <location filename="../../report/chartpainter.cpp" line="+174"/>
@@ -1201,7 +1796,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>SpO2 %</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+157"/>
+        <location filename="../../report/reporthelper.cpp" line="+198"/>
         <source>Oxygen Level Report</source>
         <translation>Sauerstoffbericht</translation>
     </message>
@@ -1614,7 +2209,17 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>25-250</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+8"/>
+        <source>Add a clinical summary page to the report</source>
+        <translation>Klinische Zusammenfassung an den Bericht anhängen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A last page with valid time, SpO2 statistics, time below the thresholds, ODI, desaturation burden and pulse</source>
+        <translation>Eine letzte Seite mit gültiger Messzeit, SpO2-Statistik, Zeit unter den Grenzwerten, ODI, Entsättigungslast und Puls</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Data location</source>
         <translation>Speicherort</translation>
     </message>
@@ -1634,13 +2239,13 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>Save in</source>
         <translation>Speichern in</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <location line="+21"/>
         <location line="+9"/>
         <location line="+9"/>
@@ -1715,7 +2320,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>In %1 ist nicht genug Platz frei: Die Daten benötigen %2, frei sind nur %3. Es wurde nichts verschoben.</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-196"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Bitte geben Sie ein gültiges Geburtsdatum ein.</translation>
@@ -1729,6 +2334,127 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <location line="+1"/>
         <source>Please enter the correct height</source>
         <translation>Bitte geben Sie eine gültige Größe ein.</translation>
+    </message>
+</context>
+<context>
+    <name>StudyPdf</name>
+    <message>
+        <location filename="../../clinic/studypdf.cpp" line="+114"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>StudyTable</name>
+    <message>
+        <location filename="../../clinic/studytable.cpp" line="+17"/>
+        <source>Multi-night study</source>
+        <translation>Auswertung mehrerer Nächte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Duration (h:mm)</source>
+        <translation>Dauer (h:mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid time (h:mm)</source>
+        <translation>Gültige Messzeit (h:mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean SpO2 (%)</source>
+        <translation>Mittlere SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest SpO2 (%)</source>
+        <translation>Niedrigste SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 90 % (% of valid time)</source>
+        <translation>Zeit unter 90 % (% der gültigen Messzeit)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest run at or below 88 % (min)</source>
+        <translation>Längste Phase bei 88 % oder darunter (min)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 3 % (per hour)</source>
+        <translation>ODI 3 % (pro Stunde)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 4 % (per hour)</source>
+        <translation>ODI 4 % (pro Stunde)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desaturation burden (%·min per hour)</source>
+        <translation>Entsättigungslast (%·min pro Stunde)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean pulse rate (bpm)</source>
+        <translation>Mittlere Pulsfrequenz (bpm)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pooled</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SD between nights</source>
+        <translation>SD zwischen Nächten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Range</source>
+        <translation>Spannweite</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Pooled: all nights taken as one, weighted by their valid time; spread: the standard deviation between nights and the lowest and highest night.</source>
+        <translation>Gesamt: alle Nächte als eine genommen, gewichtet nach ihrer gültigen Messzeit; Streuung: die Standardabweichung zwischen den Nächten sowie die niedrigste und die höchste Nacht.</translation>
+    </message>
+</context>
+<context>
+    <name>StudyView</name>
+    <message>
+        <location filename="../../clinic/ui/studyview.cpp" line="+34"/>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as CSV…</source>
+        <translation>Als CSV speichern …</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+10"/>
+        <source>The study could not be saved: %1</source>
+        <translation>Die Auswertung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>pdf File(*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>csv File(*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +2523,7 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <translation>Ø PR</translation>
     </message>
     <message>
-        <location filename="../../trend/trendwidget.cpp" line="+90"/>
+        <location filename="../../trend/trendwidget.cpp" line="+92"/>
         <source>Avg.O2</source>
         <translation>Ø O2</translation>
     </message>
@@ -1806,6 +2532,36 @@ Schließen Sie ein Gerät an und klicken Sie auf „Auslesen“, um seine Nächt
         <source>Avg.PR</source>
         <comment>venrik</comment>
         <translation>Ø PR</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>O2 Score (0-10)</source>
+        <translation>O2-Score (0-10)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drops over 4% (per night)</source>
+        <translation>Entsättigungen &gt;4% (pro Nacht)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lowest SpO2 (%)</source>
+        <translation>Niedrigste SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average oxygen level (%)</source>
+        <translation>Mittlerer Sauerstoffwert (%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average SpO2 (%)</source>
+        <translation>Mittlere SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Average pulse rate (/min)</source>
+        <translation>Mittlere Pulsfrequenz (/min)</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+106"/>
+        <location filename="../../app/appshell.cpp" line="+104"/>
         <source>Data directory not available</source>
         <translation>Data directory not available</translation>
     </message>
@@ -55,7 +55,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
 Connect the drive and retry, choose another folder, or create a new, empty data directory in its place.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Retry</source>
         <translation>Retry</translation>
     </message>
@@ -75,7 +75,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
         <translation>Quit</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>Choose the data directory</source>
         <translation>Choose the data directory</translation>
     </message>
@@ -91,7 +91,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
         <translation>is already running...</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-94"/>
         <source>Permission denied</source>
         <translation>Permission denied</translation>
     </message>
@@ -176,6 +176,195 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
     </message>
 </context>
 <context>
+    <name>ClinicActions</name>
+    <message>
+        <location filename="../../app/clinicactions.cpp" line="+26"/>
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study of these nights…</source>
+        <translation>Study of these nights…</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Study of these nights</source>
+        <translation>Study of these nights</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select two or more nights, a month or a recorder for a study.</source>
+        <translation>Select two or more nights, a month or a recorder for a study.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Left out of the study, unreadable: %1</source>
+        <translation>Left out of the study, unreadable: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, %2 to %3, %n night(s)</source>
+        <translation>
+            <numerusform>%1, %2 to %3, %n night</numerusform>
+            <numerusform>%1, %2 to %3, %n nights</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalTexts</name>
+    <message>
+        <location filename="../../report/clinicalpage.cpp" line="+36"/>
+        <source>Oxygen level</source>
+        <translation>Oxygen level</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 at %2</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 of valid time)</source>
+        <translation>%1 (%2 of valid time)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 per hour (%2 events)</source>
+        <translation>%1 per hour (%2 events)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Valid time</source>
+        <translation>Valid time</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 recorded (artefacts %3)</source>
+        <translation>%1 of %2 recorded (artefacts %3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mean ± SD</source>
+        <translation>%1 mean ± SD</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 median</source>
+        <translation>%1 median</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 nadir</source>
+        <translation>%1 nadir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 90 %</source>
+        <translation>Time below 90 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time at or below 88 %</source>
+        <translation>Time at or below 88 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 85 %</source>
+        <translation>Time below 85 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 80 %</source>
+        <translation>Time below 80 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest run at or below 88 %</source>
+        <translation>Longest run at or below 88 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 3 %</source>
+        <translation>ODI 3 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 4 %</source>
+        <translation>ODI 4 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desaturation burden</source>
+        <translation>Desaturation burden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%·min per hour</source>
+        <translation>%·min per hour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse mean</source>
+        <translation>Pulse mean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse lowest</source>
+        <translation>Pulse lowest</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pulse highest</source>
+        <translation>Pulse highest</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Flag: %1 at or below 88 % in total, 5 minutes or more.</source>
+        <translation>Flag: %1 at or below 88 % in total, 5 minutes or more.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Clinical summary</source>
+        <translation>Clinical summary</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Nocturnix %1</source>
+        <translation>Nocturnix %1</translation>
+    </message>
+    <message>
+        <location filename="../../report/clinicaltexts.cpp" line="+8"/>
+        <source>An event is a fall of at least 3 (or 4) points from a baseline, reaching its lowest value 8 to 120 s after the fall began and regaining the baseline less than 20 s after that; readings outside 50–100 % count as artefacts, and rates are per hour of valid time.</source>
+        <translation>An event is a fall of at least 3 (or 4) points from a baseline, reaching its lowest value 8 to 120 s after the fall began and regaining the baseline less than 20 s after that; readings outside 50–100 % count as artefacts, and rates are per hour of valid time.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drops over %1%: %2 events listed; the recorder counted %3</source>
+        <translation>Drops over %1%: %2 events listed; the recorder counted %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>CloudDialog</name>
     <message>
         <location filename="../../cloud/ui/clouddialog.ui" line="+9"/>
@@ -187,7 +376,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <location filename="../../download/commcontroller.cpp" line="+334"/>
         <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
         <translation>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</translation>
     </message>
@@ -413,7 +602,8 @@ Build the list of nights again from the recording files in this folder?</transla
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+363"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+370"/>
+        <location line="+12"/>
         <source>Factory Reset</source>
         <translation>Factory Reset</translation>
     </message>
@@ -434,7 +624,7 @@ Build the list of nights again from the recording files in this folder?</transla
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-17"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-36"/>
         <source>Synchronize the clock</source>
         <translation>Synchronize the clock</translation>
     </message>
@@ -515,12 +705,12 @@ Build the list of nights again from the recording files in this folder?</transla
         <location line="+20"/>
         <location line="+15"/>
         <location line="+9"/>
-        <location line="+49"/>
+        <location line="+69"/>
         <source>warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-113"/>
         <location line="+20"/>
         <source>Save failed</source>
         <translation>Save failed</translation>
@@ -556,13 +746,37 @@ Build the list of nights again from the recording files in this folder?</transla
         <source>Synchronize the clock failed.</source>
         <translation>The clock could not be synchronized.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>The device holds %n night(s) not yet stored on this computer. A factory reset restores the default settings and erases them.
+
+Download them first?</source>
+        <translation>
+            <numerusform>The device holds %n night not yet stored on this computer. A factory reset restores the default settings and erases it.
+
+Download it first?</numerusform>
+            <numerusform>The device holds %n nights not yet stored on this computer. A factory reset restores the default settings and erases them.
+
+Download them first?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>Download first</source>
+        <translation>Download first</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reset anyway</source>
+        <translation>Reset anyway</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>It will RESTORE default settings and ERASE all the data on your device.</source>
         <translation>It will RESTORE default settings and ERASE all the data on your device.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location line="+1"/>
         <source>Factory Reset failed.</source>
         <translation>Factory reset failed.</translation>
@@ -704,6 +918,119 @@ Build the list of nights again from the recording files in this folder?</transla
     </message>
 </context>
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <location filename="../../clinic/ui/exportdialog.cpp" line="+22"/>
+        <source>PDF report</source>
+        <translation>PDF report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samples (CSV)</source>
+        <translation>Samples (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events (CSV)</source>
+        <translation>Events (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDF+ for sleep-study viewers</source>
+        <translation>EDF+ for sleep-study viewers</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+66"/>
+        <location line="+7"/>
+        <location line="+64"/>
+        <source>Export nights</source>
+        <translation>Export nights</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-127"/>
+        <source>%n night(s) selected. Each is written in every format chosen; manifest.json lists every file with its SHA-256.</source>
+        <translation>
+            <numerusform>%n night selected. It is written in every format chosen; manifest.json lists every file with its SHA-256.</numerusform>
+            <numerusform>%n nights selected. Each is written in every format chosen; manifest.json lists every file with its SHA-256.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Folder:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Export to</source>
+        <translation>Export to</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Choose at least one format and a folder.</source>
+        <translation>Choose at least one format and a folder.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n file(s) of this export are already in the folder, for example %1. Replace them?</source>
+        <translation>
+            <numerusform>%n file of this export is already in the folder: %1. Replace it?</numerusform>
+            <numerusform>%n files of this export are already in the folder, for example %1. Replace them?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exporting…</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Exporting %1…</source>
+        <translation>Exporting %1…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%n file(s) exported.</source>
+        <translation>
+            <numerusform>%n file exported.</numerusform>
+            <numerusform>%n files exported.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Export cancelled; %n finished file(s) kept.</source>
+        <translation>
+            <numerusform>Export cancelled; %n finished file kept.</numerusform>
+            <numerusform>Export cancelled; %n finished files kept.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export stopped: %1</source>
+        <translation>Export stopped: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not exported: %1</source>
+        <translation>Not exported: %1</translation>
+    </message>
+</context>
+<context>
     <name>LoginWidget</name>
     <message>
         <location filename="../../cloud/ui/loginwidget.ui" line="+26"/>
@@ -796,7 +1123,7 @@ Build the list of nights again from the recording files in this folder?</transla
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+120"/>
+        <location filename="../../app/mainwindow.cpp" line="+138"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -856,6 +1183,12 @@ Build the list of nights again from the recording files in this folder?</transla
     <message>
         <location line="+24"/>
         <location filename="../../app/mainwindow.cpp" line="+1"/>
+        <source>Night chart</source>
+        <translation>Night chart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../app/mainwindow.cpp" line="+2"/>
         <source>Print</source>
         <translation>Print</translation>
     </message>
@@ -878,7 +1211,12 @@ Build the list of nights again from the recording files in this folder?</transla
         <translation>Export as CSV</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+2"/>
+        <location filename="../../app/mainwindow.cpp" line="-4"/>
+        <source>Explore the night: zoomable chart and every desaturation event</source>
+        <translation>Explore the night: zoomable chart and every desaturation event</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>No recorder is connected. To download or configure, connect the recorder first.</translation>
@@ -905,8 +1243,8 @@ Build the list of nights again from the recording files in this folder?</transla
         <translation>Recorder found, but access is denied: install the udev rule %1 and plug it in again</translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-289"/>
+        <location line="+101"/>
+        <location filename="../../download/commcontroller.cpp" line="-309"/>
         <source>Can not connect to device.</source>
         <translation>Cannot connect to the recorder.</translation>
     </message>
@@ -916,7 +1254,7 @@ Build the list of nights again from the recording files in this folder?</transla
         <translation>Cannot read the recorder settings.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+84"/>
         <source>The file is corrupt.</source>
         <translation>The file is corrupt.</translation>
     </message>
@@ -926,11 +1264,53 @@ Build the list of nights again from the recording files in this folder?</transla
         <translation>Remove completed</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+96"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit width</source>
+        <translation>Fit width</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit page</source>
+        <translation>Fit page</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Search name, serial number, date, remark</source>
+        <translation>Search name, serial number, date, remark</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Night %1 of %2 (%3)</source>
+        <translation>Night %1 of %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Download running</source>
+        <translation>Download running</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A download is still running. Stop it and close Nocturnix?
+Nights not yet downloaded stay on the recorder and are fetched with the next download.</source>
+        <translation>A download is still running. Stop it and close Nocturnix?
+Nights not yet downloaded stay on the recorder and are fetched with the next download.</translation>
     </message>
     <message>
         <location filename="../../download/commcontroller.cpp" line="-1"/>
@@ -968,12 +1348,12 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>Can not get the device&apos;s record list.</translation>
     </message>
     <message>
-        <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
+        <location filename="../../report/ui/reportoutput.cpp" line="+86"/>
         <source>Save as</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>print completed</source>
         <translation>Printing completed</translation>
     </message>
@@ -1051,25 +1431,29 @@ Connect a recorder and press Download to bring its nights in.</translation>
 <context>
     <name>MyTreeView</name>
     <message>
-        <location filename="../../app/mytreeview.cpp" line="+71"/>
+        <location filename="../../app/mytreeview.cpp" line="+28"/>
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+31"/>
+        <location line="+71"/>
+        <location line="+33"/>
         <source>Mark</source>
         <translation>Mark</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Remove items</source>
         <translation>Remove items</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure to remove selected items ?</source>
-        <translation>Remove the selected items?</translation>
+        <location line="+1"/>
+        <source>Are you sure to remove selected items ?
+
+A removed night is never downloaded again from the recorder.</source>
+        <translation>Remove the selected items?
+
+A removed night is never downloaded again from the recorder.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1091,6 +1475,209 @@ Connect a recorder and press Download to bring its nights in.</translation>
     </message>
 </context>
 <context>
+    <name>NightChart</name>
+    <message>
+        <location filename="../../night/nightchart.cpp" line="+111"/>
+        <source>Artefact</source>
+        <translation>Artefact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 % event</source>
+        <translation>3 % event</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 % event</source>
+        <translation>4 % event</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pulse</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SpO2 reminder</source>
+        <translation>SpO2 reminder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse reminder</source>
+        <translation>Pulse reminder</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pulse (bpm)</source>
+        <translation>Pulse (bpm)</translation>
+    </message>
+</context>
+<context>
+    <name>NightEventsModel</name>
+    <message>
+        <location filename="../../night/nighteventsmodel.cpp" line="+66"/>
+        <source>Drop</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lowest at</source>
+        <translation>Lowest at</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Baseline (%)</source>
+        <translation>Baseline (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nadir (%)</source>
+        <translation>Nadir (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Depth</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fall (s)</source>
+        <translation>Fall (s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery (s)</source>
+        <translation>Recovery (s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (s)</source>
+        <translation>Duration (s)</translation>
+    </message>
+</context>
+<context>
+    <name>NightLegend</name>
+    <message>
+        <location filename="../../night/nightlegend.cpp" line="+19"/>
+        <source>Pulse</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 % event</source>
+        <translation>3 % event</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 % event</source>
+        <translation>4 % event</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Artefact (no valid reading)</source>
+        <translation>Artefact (no valid reading)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SpO2 reminder on</source>
+        <translation>SpO2 reminder on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse reminder on</source>
+        <translation>Pulse reminder on</translation>
+    </message>
+</context>
+<context>
+    <name>NightView</name>
+    <message>
+        <location filename="../../app/recordviews.cpp" line="+31"/>
+        <source>Night of %1</source>
+        <translation>Night of %1</translation>
+    </message>
+    <message>
+        <location filename="../../night/nightview.cpp" line="+29"/>
+        <source>Oxygen level</source>
+        <translation>Oxygen level</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> events</source>
+        <translation> events</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Whole night</source>
+        <translation>Whole night</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the whole night again</source>
+        <translation>Show the whole night again</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wheel: zoom · drag: zoom to a span · right-drag: move</source>
+        <translation>Wheel: zoom · drag: zoom to a span · right-drag: move</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Export events as CSV</source>
+        <translation>Export events as CSV</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</source>
+        <translation>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1   SpO2 %2 %   Pulse %3 bpm</source>
+        <translation>%1   SpO2 %2 %   Pulse %3 bpm</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+8"/>
+        <source>Export events</source>
+        <translation>Export events</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The events could not be saved: %1</source>
+        <translation>The events could not be saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>PatientInfo</name>
     <message>
         <location filename="../../storage/patientinfo.cpp" line="+76"/>
@@ -1106,7 +1693,7 @@ Connect a recorder and press Download to bring its nights in.</translation>
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+279"/>
+        <location filename="../../storage/recordingstore.cpp" line="+289"/>
         <source>stored</source>
         <translation>stored</translation>
     </message>
@@ -1162,6 +1749,14 @@ Connect a recorder and press Download to bring its nights in.</translation>
     </message>
 </context>
 <context>
+    <name>ReminderLegend</name>
+    <message>
+        <location filename="../../report/ui/reminderlegend.cpp" line="+28"/>
+        <source>Reminder: the recorder&apos;s SpO2 or pulse rate reminder was on at that moment. It is not a drop.</source>
+        <translation>Reminder: the recorder&apos;s SpO2 or pulse rate reminder was on at that moment. It is not a drop.</translation>
+    </message>
+</context>
+<context>
     <name>ReportHelper</name>
     <message>
         <location filename="../../report/chartpainter.cpp" line="+174"/>
@@ -1201,7 +1796,7 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>SpO2%</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+157"/>
+        <location filename="../../report/reporthelper.cpp" line="+198"/>
         <source>Oxygen Level Report</source>
         <translation>Oxygen Level Report</translation>
     </message>
@@ -1614,7 +2209,17 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>25-250</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+8"/>
+        <source>Add a clinical summary page to the report</source>
+        <translation>Add a clinical summary page to the report</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A last page with valid time, SpO2 statistics, time below the thresholds, ODI, desaturation burden and pulse</source>
+        <translation>A last page with valid time, SpO2 statistics, time below the thresholds, ODI, desaturation burden and pulse</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Data location</source>
         <translation>Data location</translation>
     </message>
@@ -1634,13 +2239,13 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>Save in</source>
         <translation>Save in</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <location line="+21"/>
         <location line="+9"/>
         <location line="+9"/>
@@ -1715,7 +2320,7 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>There is not enough free space in %1: the data needs %2, but only %3 are free. Nothing was moved.</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-196"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Please enter the correct birthday</translation>
@@ -1729,6 +2334,127 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <location line="+1"/>
         <source>Please enter the correct height</source>
         <translation>Please enter the correct height</translation>
+    </message>
+</context>
+<context>
+    <name>StudyPdf</name>
+    <message>
+        <location filename="../../clinic/studypdf.cpp" line="+114"/>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>StudyTable</name>
+    <message>
+        <location filename="../../clinic/studytable.cpp" line="+17"/>
+        <source>Multi-night study</source>
+        <translation>Multi-night study</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Duration (h:mm)</source>
+        <translation>Duration (h:mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid time (h:mm)</source>
+        <translation>Valid time (h:mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean SpO2 (%)</source>
+        <translation>Mean SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest SpO2 (%)</source>
+        <translation>Lowest SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 90 % (% of valid time)</source>
+        <translation>Time below 90 % (% of valid time)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest run at or below 88 % (min)</source>
+        <translation>Longest run at or below 88 % (min)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 3 % (per hour)</source>
+        <translation>ODI 3 % (per hour)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 4 % (per hour)</source>
+        <translation>ODI 4 % (per hour)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desaturation burden (%·min per hour)</source>
+        <translation>Desaturation burden (%·min per hour)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean pulse rate (bpm)</source>
+        <translation>Mean pulse rate (bpm)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pooled</source>
+        <translation>Pooled</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SD between nights</source>
+        <translation>SD between nights</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Pooled: all nights taken as one, weighted by their valid time; spread: the standard deviation between nights and the lowest and highest night.</source>
+        <translation>Pooled: all nights taken as one, weighted by their valid time; spread: the standard deviation between nights and the lowest and highest night.</translation>
+    </message>
+</context>
+<context>
+    <name>StudyView</name>
+    <message>
+        <location filename="../../clinic/ui/studyview.cpp" line="+34"/>
+        <source>Save as PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as CSV…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+10"/>
+        <source>The study could not be saved: %1</source>
+        <translation>The study could not be saved: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>pdf File(*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>csv File(*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +2523,7 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <translation>Avg.PR</translation>
     </message>
     <message>
-        <location filename="../../trend/trendwidget.cpp" line="+90"/>
+        <location filename="../../trend/trendwidget.cpp" line="+92"/>
         <source>Avg.O2</source>
         <translation>Avg.O2</translation>
     </message>
@@ -1806,6 +2532,36 @@ Connect a recorder and press Download to bring its nights in.</translation>
         <source>Avg.PR</source>
         <comment>venrik</comment>
         <translation>Avg.PR</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>O2 Score (0-10)</source>
+        <translation>O2 Score (0-10)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drops over 4% (per night)</source>
+        <translation>Drops over 4% (per night)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lowest SpO2 (%)</source>
+        <translation>Lowest SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average oxygen level (%)</source>
+        <translation>Average oxygen level (%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average SpO2 (%)</source>
+        <translation>Average SpO2 (%)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Average pulse rate (/min)</source>
+        <translation>Average pulse rate (/min)</translation>
     </message>
 </context>
 <context>

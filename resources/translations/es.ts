@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+106"/>
+        <location filename="../../app/appshell.cpp" line="+104"/>
         <source>Data directory not available</source>
         <translation>Carpeta de datos no disponible</translation>
     </message>
@@ -55,7 +55,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
 Conecte la unidad y vuelva a intentarlo, elija otra carpeta o cree en su lugar una carpeta de datos nueva y vacía.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
@@ -75,7 +75,7 @@ Conecte la unidad y vuelva a intentarlo, elija otra carpeta o cree en su lugar u
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>Choose the data directory</source>
         <translation>Elija la carpeta de datos</translation>
     </message>
@@ -91,7 +91,7 @@ Conecte la unidad y vuelva a intentarlo, elija otra carpeta o cree en su lugar u
         <translation>ya se está ejecutando...</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-94"/>
         <source>Permission denied</source>
         <translation>Permiso denegado</translation>
     </message>
@@ -176,6 +176,195 @@ Conecte la unidad y vuelva a intentarlo, elija otra carpeta o cree en su lugar u
     </message>
 </context>
 <context>
+    <name>ClinicActions</name>
+    <message>
+        <location filename="../../app/clinicactions.cpp" line="+26"/>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study of these nights…</source>
+        <translation>Estudio de estas noches…</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Study of these nights</source>
+        <translation>Estudio de estas noches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select two or more nights, a month or a recorder for a study.</source>
+        <translation>Para un estudio, seleccione dos o más noches, un mes o un dispositivo.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Left out of the study, unreadable: %1</source>
+        <translation>Excluidas del estudio por ilegibles: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, %2 to %3, %n night(s)</source>
+        <translation>
+            <numerusform>%1, del %2 al %3, %n noche</numerusform>
+            <numerusform>%1, del %2 al %3, %n noches</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalTexts</name>
+    <message>
+        <location filename="../../report/clinicalpage.cpp" line="+36"/>
+        <source>Oxygen level</source>
+        <translation>Nivel de O2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 at %2</source>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 of valid time)</source>
+        <translation>%1 (%2 del tiempo válido)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 per hour (%2 events)</source>
+        <translation>%1 por hora (%2 eventos)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Valid time</source>
+        <translation>Tiempo válido</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 recorded (artefacts %3)</source>
+        <translation>%1 de %2 registrados (artefactos %3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mean ± SD</source>
+        <translation>%1 media ± DE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 median</source>
+        <translation>%1 mediana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 nadir</source>
+        <translation>%1 nadir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 90 %</source>
+        <translation>Tiempo por debajo del 90 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time at or below 88 %</source>
+        <translation>Tiempo igual o inferior al 88 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 85 %</source>
+        <translation>Tiempo por debajo del 85 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 80 %</source>
+        <translation>Tiempo por debajo del 80 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest run at or below 88 %</source>
+        <translation>Periodo más largo igual o inferior al 88 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 3 %</source>
+        <translation>ODI 3 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 4 %</source>
+        <translation>ODI 4 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desaturation burden</source>
+        <translation>Carga de desaturación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%·min per hour</source>
+        <translation>%·min por hora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse mean</source>
+        <translation>Pulso medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse lowest</source>
+        <translation>Pulso mínimo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pulse highest</source>
+        <translation>Pulso máximo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Flag: %1 at or below 88 % in total, 5 minutes or more.</source>
+        <translation>Atención: en total %1 igual o inferior al 88 %, 5 minutos o más.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Clinical summary</source>
+        <translation>Resumen clínico</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Nocturnix %1</source>
+        <translation>Nocturnix %1</translation>
+    </message>
+    <message>
+        <location filename="../../report/clinicaltexts.cpp" line="+8"/>
+        <source>An event is a fall of at least 3 (or 4) points from a baseline, reaching its lowest value 8 to 120 s after the fall began and regaining the baseline less than 20 s after that; readings outside 50–100 % count as artefacts, and rates are per hour of valid time.</source>
+        <translation>Un evento es una caída de al menos 3 (o 4) puntos respecto a un valor basal, que alcanza su valor mínimo entre 8 y 120 s después del inicio de la caída y recupera el valor basal menos de 20 s después; las lecturas fuera del 50–100 % se cuentan como artefactos, y las tasas son por hora de tiempo válido.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drops over %1%: %2 events listed; the recorder counted %3</source>
+        <translation>Caídas &gt;%1%: %2 eventos listados; el dispositivo contó %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>CloudDialog</name>
     <message>
         <location filename="../../cloud/ui/clouddialog.ui" line="+9"/>
@@ -187,7 +376,7 @@ Conecte la unidad y vuelva a intentarlo, elija otra carpeta o cree en su lugar u
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <location filename="../../download/commcontroller.cpp" line="+334"/>
         <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
         <translation>%1 figura en el dispositivo pero no se pudo descargar; se volverá a intentar en la próxima descarga.</translation>
     </message>
@@ -413,7 +602,8 @@ Build the list of nights again from the recording files in this folder?</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+363"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+370"/>
+        <location line="+12"/>
         <source>Factory Reset</source>
         <translation>Restablecer valores de fábrica</translation>
     </message>
@@ -434,7 +624,7 @@ Build the list of nights again from the recording files in this folder?</source>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-17"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-36"/>
         <source>Synchronize the clock</source>
         <translation>Sincronizar el reloj</translation>
     </message>
@@ -515,12 +705,12 @@ Build the list of nights again from the recording files in this folder?</source>
         <location line="+20"/>
         <location line="+15"/>
         <location line="+9"/>
-        <location line="+49"/>
+        <location line="+69"/>
         <source>warning</source>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-113"/>
         <location line="+20"/>
         <source>Save failed</source>
         <translation>Error al guardar</translation>
@@ -556,13 +746,37 @@ Build the list of nights again from the recording files in this folder?</source>
         <source>Synchronize the clock failed.</source>
         <translation>No se pudo sincronizar el reloj.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>The device holds %n night(s) not yet stored on this computer. A factory reset restores the default settings and erases them.
+
+Download them first?</source>
+        <translation>
+            <numerusform>El dispositivo contiene %n noche que aún no se ha guardado en este equipo. El restablecimiento de fábrica restaura la configuración predeterminada y la borra.
+
+¿Descargarla primero?</numerusform>
+            <numerusform>El dispositivo contiene %n noches que aún no se han guardado en este equipo. El restablecimiento de fábrica restaura la configuración predeterminada y las borra.
+
+¿Descargarlas primero?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>Download first</source>
+        <translation>Descargar antes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reset anyway</source>
+        <translation>Restablecer igualmente</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>It will RESTORE default settings and ERASE all the data on your device.</source>
         <translation>Se RESTABLECERÁ la configuración predeterminada y se BORRARÁN todos los datos del dispositivo.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location line="+1"/>
         <source>Factory Reset failed.</source>
         <translation>No se pudieron restablecer los valores de fábrica.</translation>
@@ -704,6 +918,119 @@ Build the list of nights again from the recording files in this folder?</source>
     </message>
 </context>
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <location filename="../../clinic/ui/exportdialog.cpp" line="+22"/>
+        <source>PDF report</source>
+        <translation>Informe PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samples (CSV)</source>
+        <translation>Muestras (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events (CSV)</source>
+        <translation>Eventos (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDF+ for sleep-study viewers</source>
+        <translation>EDF+ para visores de estudios del sueño</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+66"/>
+        <location line="+7"/>
+        <location line="+64"/>
+        <source>Export nights</source>
+        <translation>Exportar noches</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-127"/>
+        <source>%n night(s) selected. Each is written in every format chosen; manifest.json lists every file with its SHA-256.</source>
+        <translation>
+            <numerusform>%n noche seleccionada. Se escribe en cada formato elegido; manifest.json lista cada archivo con su SHA-256.</numerusform>
+            <numerusform>%n noches seleccionadas. Cada una se escribe en cada formato elegido; manifest.json lista cada archivo con su SHA-256.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse…</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Export to</source>
+        <translation>Exportar a</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Choose at least one format and a folder.</source>
+        <translation>Elija al menos un formato y una carpeta.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n file(s) of this export are already in the folder, for example %1. Replace them?</source>
+        <translation>
+            <numerusform>%n archivo de esta exportación ya está en la carpeta: %1. ¿Reemplazarlo?</numerusform>
+            <numerusform>%n archivos de esta exportación ya están en la carpeta, por ejemplo %1. ¿Reemplazarlos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Exporting %1…</source>
+        <translation>Exportando %1…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%n file(s) exported.</source>
+        <translation>
+            <numerusform>%n archivo exportado.</numerusform>
+            <numerusform>%n archivos exportados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Export cancelled; %n finished file(s) kept.</source>
+        <translation>
+            <numerusform>Exportación cancelada; se conserva %n archivo terminado.</numerusform>
+            <numerusform>Exportación cancelada; se conservan %n archivos terminados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export stopped: %1</source>
+        <translation>Exportación detenida: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not exported: %1</source>
+        <translation>No exportadas: %1</translation>
+    </message>
+</context>
+<context>
     <name>LoginWidget</name>
     <message>
         <location filename="../../cloud/ui/loginwidget.ui" line="+26"/>
@@ -796,7 +1123,7 @@ Build the list of nights again from the recording files in this folder?</source>
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+120"/>
+        <location filename="../../app/mainwindow.cpp" line="+138"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -856,6 +1183,12 @@ Build the list of nights again from the recording files in this folder?</source>
     <message>
         <location line="+24"/>
         <location filename="../../app/mainwindow.cpp" line="+1"/>
+        <source>Night chart</source>
+        <translation>Gráfico nocturno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../app/mainwindow.cpp" line="+2"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -878,7 +1211,12 @@ Build the list of nights again from the recording files in this folder?</source>
         <translation>Exportar a CSV</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+2"/>
+        <location filename="../../app/mainwindow.cpp" line="-4"/>
+        <source>Explore the night: zoomable chart and every desaturation event</source>
+        <translation>Explorar la noche: gráfico ampliable y cada evento de desaturación</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>No hay ningún dispositivo conectado. Para descargar o configurar, conecte primero el dispositivo.</translation>
@@ -905,8 +1243,8 @@ Build the list of nights again from the recording files in this folder?</source>
         <translation>Se encontró el dispositivo, pero se denegó el acceso: instale la regla udev %1 y vuelva a conectarlo</translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-289"/>
+        <location line="+101"/>
+        <location filename="../../download/commcontroller.cpp" line="-309"/>
         <source>Can not connect to device.</source>
         <translation>No se puede conectar con el dispositivo.</translation>
     </message>
@@ -916,7 +1254,7 @@ Build the list of nights again from the recording files in this folder?</source>
         <translation>No se puede leer la configuración del dispositivo.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+84"/>
         <source>The file is corrupt.</source>
         <translation>El archivo está dañado.</translation>
     </message>
@@ -926,11 +1264,53 @@ Build the list of nights again from the recording files in this folder?</source>
         <translation>Eliminación completada</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+96"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>Aún no hay registros.
 Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit width</source>
+        <translation>Ajustar ancho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit page</source>
+        <translation>Ajustar página</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Search name, serial number, date, remark</source>
+        <translation>Buscar nombre, número de serie, fecha, anotación</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Night %1 of %2 (%3)</source>
+        <translation>Noche %1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Download running</source>
+        <translation>Descarga en curso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A download is still running. Stop it and close Nocturnix?
+Nights not yet downloaded stay on the recorder and are fetched with the next download.</source>
+        <translation>Todavía hay una descarga en curso. ¿Detenerla y cerrar Nocturnix?
+Las noches aún no descargadas permanecen en el dispositivo y se obtendrán en la próxima descarga.</translation>
     </message>
     <message>
         <location filename="../../download/commcontroller.cpp" line="-1"/>
@@ -968,12 +1348,12 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>No se puede obtener la lista de registros del dispositivo.</translation>
     </message>
     <message>
-        <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
+        <location filename="../../report/ui/reportoutput.cpp" line="+86"/>
         <source>Save as</source>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>print completed</source>
         <translation>Impresión completada</translation>
     </message>
@@ -1051,25 +1431,29 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
 <context>
     <name>MyTreeView</name>
     <message>
-        <location filename="../../app/mytreeview.cpp" line="+71"/>
+        <location filename="../../app/mytreeview.cpp" line="+28"/>
         <source>Remove</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+31"/>
+        <location line="+71"/>
+        <location line="+33"/>
         <source>Mark</source>
         <translation>Anotación</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Remove items</source>
         <translation>Eliminar elementos</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure to remove selected items ?</source>
-        <translation>¿Seguro que desea eliminar los elementos seleccionados?</translation>
+        <location line="+1"/>
+        <source>Are you sure to remove selected items ?
+
+A removed night is never downloaded again from the recorder.</source>
+        <translation>¿Seguro que desea eliminar los elementos seleccionados?
+
+Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1091,6 +1475,209 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
     </message>
 </context>
 <context>
+    <name>NightChart</name>
+    <message>
+        <location filename="../../night/nightchart.cpp" line="+111"/>
+        <source>Artefact</source>
+        <translation>Artefacto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 % event</source>
+        <translation>Evento 3 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 % event</source>
+        <translation>Evento 4 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Motion</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pulse</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SpO2 reminder</source>
+        <translation>Aviso de SpO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse reminder</source>
+        <translation>Aviso de pulso</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pulse (bpm)</source>
+        <translation>Pulso (bpm)</translation>
+    </message>
+</context>
+<context>
+    <name>NightEventsModel</name>
+    <message>
+        <location filename="../../night/nighteventsmodel.cpp" line="+66"/>
+        <source>Drop</source>
+        <translation>Caída</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lowest at</source>
+        <translation>Mínimo a las</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Baseline (%)</source>
+        <translation>Basal (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nadir (%)</source>
+        <translation>Nadir (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Depth</source>
+        <translation>Profundidad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fall (s)</source>
+        <translation>Descenso (s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery (s)</source>
+        <translation>Recuperación (s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (s)</source>
+        <translation>Duración (s)</translation>
+    </message>
+</context>
+<context>
+    <name>NightLegend</name>
+    <message>
+        <location filename="../../night/nightlegend.cpp" line="+19"/>
+        <source>Pulse</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motion</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 % event</source>
+        <translation>Evento 3 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 % event</source>
+        <translation>Evento 4 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Artefact (no valid reading)</source>
+        <translation>Artefacto (sin lectura válida)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SpO2 reminder on</source>
+        <translation>Aviso de SpO2 activo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse reminder on</source>
+        <translation>Aviso de pulso activo</translation>
+    </message>
+</context>
+<context>
+    <name>NightView</name>
+    <message>
+        <location filename="../../app/recordviews.cpp" line="+31"/>
+        <source>Night of %1</source>
+        <translation>Noche del %1</translation>
+    </message>
+    <message>
+        <location filename="../../night/nightview.cpp" line="+29"/>
+        <source>Oxygen level</source>
+        <translation>Nivel de O2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> events</source>
+        <translation> eventos</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Whole night</source>
+        <translation>Noche entera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the whole night again</source>
+        <translation>Volver a mostrar la noche entera</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wheel: zoom · drag: zoom to a span · right-drag: move</source>
+        <translation>Rueda: zoom · arrastrar: ampliar un intervalo · arrastrar con el botón derecho: mover</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Export events as CSV</source>
+        <translation>Exportar eventos a CSV</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</source>
+        <translation>Tiempo válido %1 de %2 registrados · %3 eventos del 3 % (ODI %4/h) · %5 eventos del 4 % (ODI %6/h)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1   SpO2 %2 %   Pulse %3 bpm</source>
+        <translation>%1   SpO2 %2 %   Pulso %3 bpm</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+8"/>
+        <source>Export events</source>
+        <translation>Exportar eventos</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The events could not be saved: %1</source>
+        <translation>No se pudieron guardar los eventos: %1</translation>
+    </message>
+</context>
+<context>
     <name>PatientInfo</name>
     <message>
         <location filename="../../storage/patientinfo.cpp" line="+76"/>
@@ -1106,7 +1693,7 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+279"/>
+        <location filename="../../storage/recordingstore.cpp" line="+289"/>
         <source>stored</source>
         <translation>guardado</translation>
     </message>
@@ -1162,6 +1749,14 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
     </message>
 </context>
 <context>
+    <name>ReminderLegend</name>
+    <message>
+        <location filename="../../report/ui/reminderlegend.cpp" line="+28"/>
+        <source>Reminder: the recorder&apos;s SpO2 or pulse rate reminder was on at that moment. It is not a drop.</source>
+        <translation>Aviso: en ese momento estaba activo el aviso de SpO2 o de frecuencia de pulso del dispositivo. No es una desaturación.</translation>
+    </message>
+</context>
+<context>
     <name>ReportHelper</name>
     <message>
         <location filename="../../report/chartpainter.cpp" line="+174"/>
@@ -1201,7 +1796,7 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>SpO2 (%)</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+157"/>
+        <location filename="../../report/reporthelper.cpp" line="+198"/>
         <source>Oxygen Level Report</source>
         <translation>Informe de oxígeno</translation>
     </message>
@@ -1614,7 +2209,17 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>25-250</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+8"/>
+        <source>Add a clinical summary page to the report</source>
+        <translation>Añadir al informe una página de resumen clínico</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A last page with valid time, SpO2 statistics, time below the thresholds, ODI, desaturation burden and pulse</source>
+        <translation>Una última página con tiempo válido, estadísticas de SpO2, tiempo por debajo de los umbrales, ODI, carga de desaturación y pulso</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Data location</source>
         <translation>Ubicación de los datos</translation>
     </message>
@@ -1634,13 +2239,13 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>Save in</source>
         <translation>Guardar en</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <location line="+21"/>
         <location line="+9"/>
         <location line="+9"/>
@@ -1715,7 +2320,7 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>No hay suficiente espacio libre en %1: los datos necesitan %2, pero solo hay %3 libres. No se movió nada.</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-196"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Introduzca una fecha de nacimiento correcta.</translation>
@@ -1729,6 +2334,127 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <location line="+1"/>
         <source>Please enter the correct height</source>
         <translation>Introduzca una altura correcta.</translation>
+    </message>
+</context>
+<context>
+    <name>StudyPdf</name>
+    <message>
+        <location filename="../../clinic/studypdf.cpp" line="+114"/>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>StudyTable</name>
+    <message>
+        <location filename="../../clinic/studytable.cpp" line="+17"/>
+        <source>Multi-night study</source>
+        <translation>Estudio de varias noches</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Duration (h:mm)</source>
+        <translation>Duración (h:mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid time (h:mm)</source>
+        <translation>Tiempo válido (h:mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean SpO2 (%)</source>
+        <translation>SpO2 media (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest SpO2 (%)</source>
+        <translation>SpO2 mínima (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 90 % (% of valid time)</source>
+        <translation>Tiempo por debajo del 90 % (% del tiempo válido)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest run at or below 88 % (min)</source>
+        <translation>Periodo más largo igual o inferior al 88 % (min)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 3 % (per hour)</source>
+        <translation>ODI 3 % (por hora)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 4 % (per hour)</source>
+        <translation>ODI 4 % (por hora)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desaturation burden (%·min per hour)</source>
+        <translation>Carga de desaturación (%·min por hora)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean pulse rate (bpm)</source>
+        <translation>Frecuencia de pulso media (bpm)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pooled</source>
+        <translation>Conjunto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SD between nights</source>
+        <translation>DE entre noches</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Pooled: all nights taken as one, weighted by their valid time; spread: the standard deviation between nights and the lowest and highest night.</source>
+        <translation>Conjunto: todas las noches tomadas como una sola, ponderadas por su tiempo válido; dispersión: la desviación estándar entre noches y la noche más baja y la más alta.</translation>
+    </message>
+</context>
+<context>
+    <name>StudyView</name>
+    <message>
+        <location filename="../../clinic/ui/studyview.cpp" line="+34"/>
+        <source>Save as PDF…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as CSV…</source>
+        <translation>Guardar como CSV…</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+10"/>
+        <source>The study could not be saved: %1</source>
+        <translation>No se pudo guardar el estudio: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>pdf File(*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>csv File(*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +2523,7 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <translation>Prom. PR</translation>
     </message>
     <message>
-        <location filename="../../trend/trendwidget.cpp" line="+90"/>
+        <location filename="../../trend/trendwidget.cpp" line="+92"/>
         <source>Avg.O2</source>
         <translation>Prom. O2</translation>
     </message>
@@ -1806,6 +2532,36 @@ Conecte un dispositivo y pulse Descargar para importar sus noches.</translation>
         <source>Avg.PR</source>
         <comment>venrik</comment>
         <translation>Prom. PR</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>O2 Score (0-10)</source>
+        <translation>Puntuación O2 (0-10)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drops over 4% (per night)</source>
+        <translation>Caídas &gt;4% (por noche)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lowest SpO2 (%)</source>
+        <translation>SpO2 mínima (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average oxygen level (%)</source>
+        <translation>Nivel medio de oxígeno (%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average SpO2 (%)</source>
+        <translation>SpO2 media (%)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Average pulse rate (/min)</source>
+        <translation>Frecuencia de pulso media (/min)</translation>
     </message>
 </context>
 <context>

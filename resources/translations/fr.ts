@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+106"/>
+        <location filename="../../app/appshell.cpp" line="+104"/>
         <source>Data directory not available</source>
         <translation>Dossier de données indisponible</translation>
     </message>
@@ -55,7 +55,7 @@ Connect the drive and retry, choose another folder, or create a new, empty data 
 Connectez le lecteur puis réessayez, choisissez un autre dossier, ou créez à sa place un nouveau dossier de données vide.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -75,7 +75,7 @@ Connectez le lecteur puis réessayez, choisissez un autre dossier, ou créez à 
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>Choose the data directory</source>
         <translation>Choisir le dossier de données</translation>
     </message>
@@ -91,7 +91,7 @@ Connectez le lecteur puis réessayez, choisissez un autre dossier, ou créez à 
         <translation>est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-94"/>
         <source>Permission denied</source>
         <translation>Autorisation refusée</translation>
     </message>
@@ -176,6 +176,195 @@ Connectez le lecteur puis réessayez, choisissez un autre dossier, ou créez à 
     </message>
 </context>
 <context>
+    <name>ClinicActions</name>
+    <message>
+        <location filename="../../app/clinicactions.cpp" line="+26"/>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Study of these nights…</source>
+        <translation>Étude de ces nuits…</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Study of these nights</source>
+        <translation>Étude de ces nuits</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select two or more nights, a month or a recorder for a study.</source>
+        <translation>Pour une étude, sélectionnez au moins deux nuits, un mois ou un appareil.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Left out of the study, unreadable: %1</source>
+        <translation>Exclues de l&apos;étude car illisibles&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, %2 to %3, %n night(s)</source>
+        <translation>
+            <numerusform>%1, du %2 au %3, %n nuit</numerusform>
+            <numerusform>%1, du %2 au %3, %n nuits</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalTexts</name>
+    <message>
+        <location filename="../../report/clinicalpage.cpp" line="+36"/>
+        <source>Oxygen level</source>
+        <translation>Niveau d&apos;oxygène</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 of valid time)</source>
+        <translation>%1 (%2 du temps valide)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 per hour (%2 events)</source>
+        <translation>%1 par heure (%2 événements)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Valid time</source>
+        <translation>Temps valide</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 recorded (artefacts %3)</source>
+        <translation>%1 sur %2 enregistrés (artefacts %3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mean ± SD</source>
+        <translation>%1 moyenne ± ET</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 median</source>
+        <translation>%1 médiane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 nadir</source>
+        <translation>%1 nadir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 90 %</source>
+        <translation>Temps sous 90&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time at or below 88 %</source>
+        <translation>Temps à 88&#xa0;% ou moins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 85 %</source>
+        <translation>Temps sous 85&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 80 %</source>
+        <translation>Temps sous 80&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest run at or below 88 %</source>
+        <translation>Plus longue période à 88&#xa0;% ou moins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 3 %</source>
+        <translation>ODI 3&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 4 %</source>
+        <translation>ODI 4&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desaturation burden</source>
+        <translation>Charge de désaturation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%·min per hour</source>
+        <translation>%·min par heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse mean</source>
+        <translation>Pouls moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse lowest</source>
+        <translation>Pouls minimal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pulse highest</source>
+        <translation>Pouls maximal</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Flag: %1 at or below 88 % in total, 5 minutes or more.</source>
+        <translation>À noter&#xa0;: au total %1 à 88&#xa0;% ou moins, soit 5 minutes ou plus.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Clinical summary</source>
+        <translation>Synthèse clinique</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Nocturnix %1</source>
+        <translation>Nocturnix %1</translation>
+    </message>
+    <message>
+        <location filename="../../report/clinicaltexts.cpp" line="+8"/>
+        <source>An event is a fall of at least 3 (or 4) points from a baseline, reaching its lowest value 8 to 120 s after the fall began and regaining the baseline less than 20 s after that; readings outside 50–100 % count as artefacts, and rates are per hour of valid time.</source>
+        <translation>Un événement est une baisse d&apos;au moins 3 (ou 4) points par rapport à une valeur de base, qui atteint son minimum 8 à 120&#xa0;s après le début de la baisse et revient à la valeur de base moins de 20&#xa0;s plus tard&#xa0;; les mesures hors de 50–100&#xa0;% comptent comme artefacts, et les taux sont rapportés à une heure de temps valide.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Drops over %1%: %2 events listed; the recorder counted %3</source>
+        <translation>Désaturations &gt; %1&#xa0;%&#xa0;: %2 événements listés&#xa0;; l&apos;appareil en a compté %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 h %2 min</source>
+        <translation>%1&#xa0;h %2&#xa0;min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 min %2 s</source>
+        <translation>%1&#xa0;min %2&#xa0;s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+</context>
+<context>
     <name>CloudDialog</name>
     <message>
         <location filename="../../cloud/ui/clouddialog.ui" line="+9"/>
@@ -187,7 +376,7 @@ Connectez le lecteur puis réessayez, choisissez un autre dossier, ou créez à 
 <context>
     <name>CommController</name>
     <message>
-        <location filename="../../download/commcontroller.cpp" line="+314"/>
+        <location filename="../../download/commcontroller.cpp" line="+334"/>
         <source>%1 is listed by the device but could not be downloaded; it is tried again with the next download.</source>
         <translation>%1 figure sur l&apos;appareil mais n&apos;a pas pu être téléchargé ; il sera réessayé au prochain téléchargement.</translation>
     </message>
@@ -413,7 +602,8 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+363"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="+370"/>
+        <location line="+12"/>
         <source>Factory Reset</source>
         <translation>Réinitialisation d&apos;usine</translation>
     </message>
@@ -434,7 +624,7 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-17"/>
+        <location filename="../../protocol/ui/devicesettingdlg.cpp" line="-36"/>
         <source>Synchronize the clock</source>
         <translation>Synchroniser l&apos;horloge</translation>
     </message>
@@ -515,12 +705,12 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
         <location line="+20"/>
         <location line="+15"/>
         <location line="+9"/>
-        <location line="+49"/>
+        <location line="+69"/>
         <source>warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-113"/>
         <location line="+20"/>
         <source>Save failed</source>
         <translation>Échec de l&apos;enregistrement des réglages</translation>
@@ -556,13 +746,37 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
         <source>Synchronize the clock failed.</source>
         <translation>Échec de la synchronisation de l&apos;horloge.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>The device holds %n night(s) not yet stored on this computer. A factory reset restores the default settings and erases them.
+
+Download them first?</source>
+        <translation>
+            <numerusform>L&apos;appareil contient %n nuit pas encore enregistrée sur cet ordinateur. Une réinitialisation d&apos;usine rétablit les réglages par défaut et l&apos;efface.
+
+La télécharger d&apos;abord&#xa0;?</numerusform>
+            <numerusform>L&apos;appareil contient %n nuits pas encore enregistrées sur cet ordinateur. Une réinitialisation d&apos;usine rétablit les réglages par défaut et les efface.
+
+Les télécharger d&apos;abord&#xa0;?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>Download first</source>
+        <translation>Télécharger d&apos;abord</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reset anyway</source>
+        <translation>Réinitialiser quand même</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>It will RESTORE default settings and ERASE all the data on your device.</source>
         <translation>Cette opération RÉTABLIT les réglages par défaut et EFFACE toutes les données de votre appareil.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <location line="+1"/>
         <source>Factory Reset failed.</source>
         <translation>Échec de la réinitialisation d&apos;usine.</translation>
@@ -704,6 +918,119 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
     </message>
 </context>
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <location filename="../../clinic/ui/exportdialog.cpp" line="+22"/>
+        <source>PDF report</source>
+        <translation>Rapport PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samples (CSV)</source>
+        <translation>Échantillons (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events (CSV)</source>
+        <translation>Événements (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDF+ for sleep-study viewers</source>
+        <translation>EDF+ pour visionneuses d&apos;études du sommeil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+66"/>
+        <location line="+7"/>
+        <location line="+64"/>
+        <source>Export nights</source>
+        <translation>Exporter des nuits</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-127"/>
+        <source>%n night(s) selected. Each is written in every format chosen; manifest.json lists every file with its SHA-256.</source>
+        <translation>
+            <numerusform>%n nuit sélectionnée. Elle est écrite dans chaque format choisi&#xa0;; manifest.json liste chaque fichier avec son SHA-256.</numerusform>
+            <numerusform>%n nuits sélectionnées. Chacune est écrite dans chaque format choisi&#xa0;; manifest.json liste chaque fichier avec son SHA-256.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Folder:</source>
+        <translation>Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Export to</source>
+        <translation>Exporter vers</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Choose at least one format and a folder.</source>
+        <translation>Choisissez au moins un format et un dossier.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n file(s) of this export are already in the folder, for example %1. Replace them?</source>
+        <translation>
+            <numerusform>%n fichier de cet export se trouve déjà dans le dossier&#xa0;: %1. Le remplacer&#xa0;?</numerusform>
+            <numerusform>%n fichiers de cet export se trouvent déjà dans le dossier, par exemple %1. Les remplacer&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exporting…</source>
+        <translation>Export en cours…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Exporting %1…</source>
+        <translation>Export de %1 en cours…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%n file(s) exported.</source>
+        <translation>
+            <numerusform>%n fichier exporté.</numerusform>
+            <numerusform>%n fichiers exportés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Export cancelled; %n finished file(s) kept.</source>
+        <translation>
+            <numerusform>Export annulé&#xa0;; %n fichier terminé est conservé.</numerusform>
+            <numerusform>Export annulé&#xa0;; %n fichiers terminés sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export stopped: %1</source>
+        <translation>Export interrompu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not exported: %1</source>
+        <translation>Non exportées&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>LoginWidget</name>
     <message>
         <location filename="../../cloud/ui/loginwidget.ui" line="+26"/>
@@ -796,7 +1123,7 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+120"/>
+        <location filename="../../app/mainwindow.cpp" line="+138"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
@@ -856,6 +1183,12 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
     <message>
         <location line="+24"/>
         <location filename="../../app/mainwindow.cpp" line="+1"/>
+        <source>Night chart</source>
+        <translation>Graphique nuit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../app/mainwindow.cpp" line="+2"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -878,7 +1211,12 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
         <translation>Exporter en CSV</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+2"/>
+        <location filename="../../app/mainwindow.cpp" line="-4"/>
+        <source>Explore the night: zoomable chart and every desaturation event</source>
+        <translation>Explorer la nuit&#xa0;: graphique zoomable et chaque événement de désaturation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+96"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>Aucun appareil connecté. Pour télécharger et configurer, connectez d&apos;abord l&apos;appareil.</translation>
@@ -905,8 +1243,8 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
         <translation>Appareil détecté, mais l&apos;accès est refusé&#xa0;: installez la règle udev %1, puis rebranchez l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+89"/>
-        <location filename="../../download/commcontroller.cpp" line="-289"/>
+        <location line="+101"/>
+        <location filename="../../download/commcontroller.cpp" line="-309"/>
         <source>Can not connect to device.</source>
         <translation>Impossible de se connecter à l&apos;appareil.</translation>
     </message>
@@ -916,7 +1254,7 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
         <translation>Impossible de lire les réglages de l&apos;appareil.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+84"/>
         <source>The file is corrupt.</source>
         <translation>Le fichier est corrompu.</translation>
     </message>
@@ -926,11 +1264,53 @@ Reconstituer la liste des nuits à partir des fichiers d&apos;enregistrement de 
         <translation>Suppression terminée</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+96"/>
         <source>No recordings yet.
 Connect a recorder and press Download to bring its nights in.</source>
         <translation>Aucun enregistrement pour l&apos;instant.
 Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit width</source>
+        <translation>Pleine largeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit page</source>
+        <translation>Page entière</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Search name, serial number, date, remark</source>
+        <translation>Rechercher nom, numéro de série, date, remarque</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Night %1 of %2 (%3)</source>
+        <translation>Nuit %1 sur %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Download running</source>
+        <translation>Téléchargement en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A download is still running. Stop it and close Nocturnix?
+Nights not yet downloaded stay on the recorder and are fetched with the next download.</source>
+        <translation>Un téléchargement est encore en cours. L&apos;arrêter et fermer Nocturnix&#xa0;?
+Les nuits pas encore téléchargées restent sur l&apos;appareil et seront récupérées au prochain téléchargement.</translation>
     </message>
     <message>
         <location filename="../../download/commcontroller.cpp" line="-1"/>
@@ -968,12 +1348,12 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Impossible d&apos;obtenir la liste des enregistrements de l&apos;appareil.</translation>
     </message>
     <message>
-        <location filename="../../report/ui/reportoutput.cpp" line="+38"/>
+        <location filename="../../report/ui/reportoutput.cpp" line="+86"/>
         <source>Save as</source>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>print completed</source>
         <translation>Impression terminée</translation>
     </message>
@@ -1051,25 +1431,29 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>MyTreeView</name>
     <message>
-        <location filename="../../app/mytreeview.cpp" line="+71"/>
+        <location filename="../../app/mytreeview.cpp" line="+28"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+31"/>
+        <location line="+71"/>
+        <location line="+33"/>
         <source>Mark</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Remove items</source>
         <translation>Supprimer les éléments</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure to remove selected items ?</source>
-        <translation>Voulez-vous vraiment supprimer les éléments sélectionnés&#xa0;?</translation>
+        <location line="+1"/>
+        <source>Are you sure to remove selected items ?
+
+A removed night is never downloaded again from the recorder.</source>
+        <translation>Voulez-vous vraiment supprimer les éléments sélectionnés&#xa0;?
+
+Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appareil.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1091,6 +1475,209 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
     </message>
 </context>
 <context>
+    <name>NightChart</name>
+    <message>
+        <location filename="../../night/nightchart.cpp" line="+111"/>
+        <source>Artefact</source>
+        <translation>Artefact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 % event</source>
+        <translation>Événement 3&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 % event</source>
+        <translation>Événement 4&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pulse</source>
+        <translation>Pouls</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SpO2 reminder</source>
+        <translation>Alerte SpO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse reminder</source>
+        <translation>Alerte pouls</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pulse (bpm)</source>
+        <translation>Pouls (bpm)</translation>
+    </message>
+</context>
+<context>
+    <name>NightEventsModel</name>
+    <message>
+        <location filename="../../night/nighteventsmodel.cpp" line="+66"/>
+        <source>Drop</source>
+        <translation>Baisse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lowest at</source>
+        <translation>Minimum à</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Baseline (%)</source>
+        <translation>Valeur de base (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nadir (%)</source>
+        <translation>Nadir (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Depth</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fall (s)</source>
+        <translation>Descente (s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery (s)</source>
+        <translation>Récupération (s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (s)</source>
+        <translation>Durée (s)</translation>
+    </message>
+</context>
+<context>
+    <name>NightLegend</name>
+    <message>
+        <location filename="../../night/nightlegend.cpp" line="+19"/>
+        <source>Pulse</source>
+        <translation>Pouls</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 % event</source>
+        <translation>Événement 3&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 % event</source>
+        <translation>Événement 4&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Artefact (no valid reading)</source>
+        <translation>Artefact (aucune mesure valide)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SpO2 reminder on</source>
+        <translation>Alerte SpO2 active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse reminder on</source>
+        <translation>Alerte pouls active</translation>
+    </message>
+</context>
+<context>
+    <name>NightView</name>
+    <message>
+        <location filename="../../app/recordviews.cpp" line="+31"/>
+        <source>Night of %1</source>
+        <translation>Nuit du %1</translation>
+    </message>
+    <message>
+        <location filename="../../night/nightview.cpp" line="+29"/>
+        <source>Oxygen level</source>
+        <translation>Niveau d&apos;oxygène</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SpO2</source>
+        <translation>SpO2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> events</source>
+        <translation> événements</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Whole night</source>
+        <translation>Nuit entière</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the whole night again</source>
+        <translation>Afficher de nouveau la nuit entière</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wheel: zoom · drag: zoom to a span · right-drag: move</source>
+        <translation>Molette&#xa0;: zoom · glisser&#xa0;: zoomer sur une plage · glisser avec le bouton droit&#xa0;: déplacer</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Export events as CSV</source>
+        <translation>Exporter les événements en CSV</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</source>
+        <translation>Temps valide %1 sur %2 enregistrés · %3 événements de 3&#xa0;% (ODI %4/h) · %5 événements de 4&#xa0;% (ODI %6/h)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1   SpO2 %2 %   Pulse %3 bpm</source>
+        <translation>%1   SpO2 %2 %   Pouls %3 bpm</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+8"/>
+        <source>Export events</source>
+        <translation>Exporter les événements</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The events could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer les événements&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>PatientInfo</name>
     <message>
         <location filename="../../storage/patientinfo.cpp" line="+76"/>
@@ -1106,7 +1693,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+279"/>
+        <location filename="../../storage/recordingstore.cpp" line="+289"/>
         <source>stored</source>
         <translation>enregistré</translation>
     </message>
@@ -1162,6 +1749,14 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
     </message>
 </context>
 <context>
+    <name>ReminderLegend</name>
+    <message>
+        <location filename="../../report/ui/reminderlegend.cpp" line="+28"/>
+        <source>Reminder: the recorder&apos;s SpO2 or pulse rate reminder was on at that moment. It is not a drop.</source>
+        <translation>Alerte&#xa0;: l&apos;alerte SpO2 ou pouls de l&apos;appareil était active à ce moment. Ce n&apos;est pas une désaturation.</translation>
+    </message>
+</context>
+<context>
     <name>ReportHelper</name>
     <message>
         <location filename="../../report/chartpainter.cpp" line="+174"/>
@@ -1201,7 +1796,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>SpO2 %</translation>
     </message>
     <message>
-        <location filename="../../report/reporthelper.cpp" line="+157"/>
+        <location filename="../../report/reporthelper.cpp" line="+198"/>
         <source>Oxygen Level Report</source>
         <translation>Rapport d&apos;oxygénation</translation>
     </message>
@@ -1614,7 +2209,17 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>25-250</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+8"/>
+        <source>Add a clinical summary page to the report</source>
+        <translation>Ajouter au rapport une page de synthèse clinique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A last page with valid time, SpO2 statistics, time below the thresholds, ODI, desaturation burden and pulse</source>
+        <translation>Une dernière page avec le temps valide, les statistiques SpO2, le temps sous les seuils, l&apos;ODI, la charge de désaturation et le pouls</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Data location</source>
         <translation>Emplacement des données</translation>
     </message>
@@ -1634,13 +2239,13 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>Save in</source>
         <translation>Enregistrer dans</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <location line="+21"/>
         <location line="+9"/>
         <location line="+9"/>
@@ -1715,7 +2320,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>Espace libre insuffisant dans %1 : les données nécessitent %2, mais seuls %3 sont libres. Rien n&apos;a été déplacé.</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-196"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Veuillez saisir une date de naissance valide.</translation>
@@ -1729,6 +2334,127 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <location line="+1"/>
         <source>Please enter the correct height</source>
         <translation>Veuillez saisir une taille valide.</translation>
+    </message>
+</context>
+<context>
+    <name>StudyPdf</name>
+    <message>
+        <location filename="../../clinic/studypdf.cpp" line="+114"/>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>StudyTable</name>
+    <message>
+        <location filename="../../clinic/studytable.cpp" line="+17"/>
+        <source>Multi-night study</source>
+        <translation>Étude sur plusieurs nuits</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Duration (h:mm)</source>
+        <translation>Durée (h:mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid time (h:mm)</source>
+        <translation>Temps valide (h:mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean SpO2 (%)</source>
+        <translation>SpO2 moyenne (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest SpO2 (%)</source>
+        <translation>SpO2 minimale (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time below 90 % (% of valid time)</source>
+        <translation>Temps sous 90&#xa0;% (% du temps valide)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longest run at or below 88 % (min)</source>
+        <translation>Plus longue période à 88&#xa0;% ou moins (min)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 3 % (per hour)</source>
+        <translation>ODI 3&#xa0;% (par heure)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODI 4 % (per hour)</source>
+        <translation>ODI 4&#xa0;% (par heure)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desaturation burden (%·min per hour)</source>
+        <translation>Charge de désaturation (%·min par heure)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean pulse rate (bpm)</source>
+        <translation>Pouls moyen (bpm)</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Pooled</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SD between nights</source>
+        <translation>ET entre nuits</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Range</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Pooled: all nights taken as one, weighted by their valid time; spread: the standard deviation between nights and the lowest and highest night.</source>
+        <translation>Global&#xa0;: toutes les nuits prises comme une seule, pondérées par leur temps valide&#xa0;; dispersion&#xa0;: l&apos;écart type entre les nuits ainsi que la nuit la plus basse et la plus haute.</translation>
+    </message>
+</context>
+<context>
+    <name>StudyView</name>
+    <message>
+        <location filename="../../clinic/ui/studyview.cpp" line="+34"/>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as CSV…</source>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+10"/>
+        <source>The study could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer l&apos;étude&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>pdf File(*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>csv File(*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +2523,7 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <translation>PR moy.</translation>
     </message>
     <message>
-        <location filename="../../trend/trendwidget.cpp" line="+90"/>
+        <location filename="../../trend/trendwidget.cpp" line="+92"/>
         <source>Avg.O2</source>
         <translation>O2 moy.</translation>
     </message>
@@ -1806,6 +2532,36 @@ Connectez un appareil et cliquez sur Télécharger pour importer ses nuits.</tra
         <source>Avg.PR</source>
         <comment>venrik</comment>
         <translation>PR moy.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>O2 Score (0-10)</source>
+        <translation>Score O2 (0-10)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drops over 4% (per night)</source>
+        <translation>Désat. &gt; 4&#xa0;% (par nuit)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lowest SpO2 (%)</source>
+        <translation>SpO2 minimale (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average oxygen level (%)</source>
+        <translation>Niveau moyen d&apos;oxygène (%)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average SpO2 (%)</source>
+        <translation>SpO2 moyenne (%)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Average pulse rate (/min)</source>
+        <translation>Pouls moyen (/min)</translation>
     </message>
 </context>
 <context>
