@@ -198,13 +198,14 @@ int AppShell::run(int &argc, char **argv)
     QPointer<MainWindow> window;
     const auto openMainWindow = [&window] {
         const QString dataDir = AppConfig::instance().dataDir();
-        if (!RecordDatabase::instance().openAt(dataDir)) {
+        // Rows wait for the window: it reads the nights after its first paint.
+        if (!RecordDatabase::instance().openAt(dataDir, RecordDatabase::Repair::Later)) {
             if (RecordDatabase::instance().isDamaged())
                 DamagedDatabase::recover(dataDir);
             else
                 LogHelper::instance()->write(QStringLiteral("[ERR] cannot open the record database in ") + dataDir);
         }
-        window = new MainWindow(new CommController);
+        window = new MainWindow(new CommController, nullptr, MainWindow::Start::PaintFirst);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
     };

@@ -39,6 +39,7 @@
 #include "mytreeviewmodel.h"
 #include "o2reportwidget.h"
 #include "oxidatacontroller.h"
+#include "recorddatabase.h"
 #include "recordfilter.h"
 #include "recordviews.h"
 #include "reminderlegend.h"
@@ -61,15 +62,16 @@ QPixmap statusPixmap(bool connected)
 
 } // namespace
 
-MainWindow::MainWindow(DeviceController *controller, QWidget *parent)
+MainWindow::MainWindow(DeviceController *controller, QWidget *parent, Start start)
     : QMainWindow(parent)
     , m_controller(controller ? controller : new NoDeviceController)
     , ui(new Ui::MainWindow)
 {
-    ui->setupUi(this);
+    // Before the widgets exist: set afterwards, it would polish every one of them again.
     QFile sheet(QStringLiteral(":/qss/mainwindow.qss"));
     if (sheet.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    ui->setupUi(this);
 
     setUpButtons();
     restoreGeometry();
@@ -84,23 +86,8 @@ MainWindow::MainWindow(DeviceController *controller, QWidget *parent)
     m_treeModel = new MyTreeViewModel(this);
     ui->treeView->setModel(m_treeModel);
     ClinicActions::attach(ui->treeView, this);
-    m_treeModel->refresh(false);
     clearReportArea();
-    if (m_treeModel->rowCount() > 0) {
-        const QModelIndex first = m_treeModel->index(0, 0);
-        ui->treeView->expand(first);
-        ui->treeView->setCurrentIndex(first);
-    } else {
-        showEmptyHint();
-    }
-    ui->treeView->updateColumnWidth();
     setUpRecordSearch();
-
-    SyncHelper &cloud = MySingleton::instance().syncHelper();
-    connect(&cloud, &SyncHelper::recordDownloaded, this,
-            [this](const QString &sn, const QString &checkTime) { m_treeModel->addRecording(sn, checkTime, true); });
-    connect(&cloud, &SyncHelper::sigCheckAppVerUpdateRst, this, &MainWindow::onVersionChecked);
-    emit cloud.sigCheckAppVerUpdate();
 
     m_controller->setInterval(200);
     connect(this, &MainWindow::startDownload, m_controller, &DeviceController::startDownload);
@@ -115,7 +102,44 @@ MainWindow::MainWindow(DeviceController *controller, QWidget *parent)
 
     m_pingTimer = new QTimer(this);
     connect(m_pingTimer, &QTimer::timeout, this, &MainWindow::onPingTick);
+
+    if (start == Start::PaintFirst)
+        m_loadAfterPaint = true;
+    else
+        loadRecords();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Queued, so the first frame reaches the screen before the nights are read.
+    if (m_loadAfterPaint && event->type() == QEvent::Paint) {
+        m_loadAfterPaint = false;
+        QMetaObject::invokeMethod(this, &MainWindow::loadRecords, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::loadRecords()
+{
+    RecordDatabase::instance().repairPending();
+    m_treeModel->refresh(false);
+    if (m_treeModel->rowCount() > 0) {
+        const QModelIndex first = m_treeModel->index(0, 0);
+        ui->treeView->expand(first);
+        ui->treeView->setCurrentIndex(first);
+    } else {
+        showEmptyHint();
+    }
+    ui->treeView->updateColumnWidth();
+
+    // The sync thread starts with its helper: after the window is up.
+    SyncHelper &cloud = MySingleton::instance().syncHelper();
+    connect(&cloud, &SyncHelper::recordDownloaded, this,
+            [this](const QString &sn, const QString &checkTime) { m_treeModel->addRecording(sn, checkTime, true); });
+    connect(&cloud, &SyncHelper::sigCheckAppVerUpdateRst, this, &MainWindow::onVersionChecked);
+    emit cloud.sigCheckAppVerUpdate();
     m_pingTimer->start(pingIntervalMs);
+    emit recordsLoaded();
 }
 
 MainWindow::~MainWindow()
@@ -136,7 +160,9 @@ void MainWindow::onVersionChecked(bool isOK, bool existNew, const QString &, con
 void MainWindow::setUpButtons()
 {
     setWindowTitle(tr("Nocturnix"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/app.icns")));
+    // Read as the PNG it is: by its name Qt would first look through the
+    // image and icon plugins for one that reads icns, at every start.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/app.icns"), "PNG")));
     const struct {
         QPushButton *button;
         const char *icon;

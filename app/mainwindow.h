@@ -35,8 +35,13 @@ public:
     static constexpr int pingIntervalMs = 5000;
     static constexpr int statusMessageMs = 8000;
 
+    // When the stored nights are read: at once, or after the window's first
+    // paint, so that a large store never keeps the window from appearing.
+    enum class Start { Loaded, PaintFirst };
+
     // Takes ownership of the controller; without one there is never a recorder.
-    explicit MainWindow(DeviceController *controller = nullptr, QWidget *parent = nullptr);
+    explicit MainWindow(DeviceController *controller = nullptr, QWidget *parent = nullptr,
+                        Start start = Start::Loaded);
     ~MainWindow() override;
 
     bool isBusy() const { return m_busy; }
@@ -48,6 +53,8 @@ public:
     ReportZoom *reportZoom() const { return m_zoom; }
 
 signals:
+    // The stored nights are in the tree and the cloud and recorder checks run.
+    void recordsLoaded();
     void pingDeviceStart();
     void cloudLogin(QString username, QString password);
     void startDownload();
@@ -76,6 +83,7 @@ public slots:
     void on_btnCloud_clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
@@ -84,6 +92,9 @@ private slots:
     void onPingResult(bool detected, bool isAESComm);
 
 private:
+    // The nights, the first selection, the cloud and recorder checks: what
+    // may wait until the window is on screen.
+    void loadRecords();
     void setUpButtons();
     void setUpStatusBar();
     void restoreGeometry();
@@ -113,6 +124,7 @@ private:
     Ui::MainWindow *ui;
     bool m_busy = false;
     bool m_recordLoaded = false;
+    bool m_loadAfterPaint = false;
     MyTreeViewModel *m_treeModel = nullptr;
     QPointer<QWidget> m_reportWidget;
     QPointer<QWidget> m_trendWidget;

@@ -1,7 +1,8 @@
 // Cold start to a painted main window on a data directory of 10 recorders
 // with 1,000 and with 2,000 nights each, against an empty Qt window: each
 // start is a fresh process of this program, timed from its launch to the
-// line it prints once the window has painted.
+// line it prints once the window has painted, and to the line it prints
+// once the nights it reads after that first frame are in the tree.
 //   bench_start                 runs the comparison
 //   bench_start empty           shows an empty window
 //   bench_start window HOME DIR opens HOME's settings and DIR's database and
@@ -27,30 +28,48 @@
 
 namespace {
 
-// Says "painted" after the first paint of the watched window and ends the
-// process there: what follows is not start-up.
+// Says "painted" after the first paint of the watched window. The main
+// window goes on to read its nights; once it says so, the next paint
+// (with the tree filled) says "loaded" and ends the process: what follows
+// is not start-up. A window that reads nothing ends at its first paint.
 class FirstPaint : public QObject
 {
 public:
+    explicit FirstPaint(bool waitForNights)
+        : m_waitForNights(waitForNights)
+    {
+    }
+
+    void nightsLoaded() { m_nightsLoaded = true; }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow()) {
-            // Let the paint finish first.
-            QMetaObject::invokeMethod(qApp, [] {
-                std::printf("painted\n");
-                std::fflush(stdout);
-                std::_Exit(0);
-            }, Qt::QueuedConnection);
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+            const bool last = !m_waitForNights || m_nightsLoaded;
+            if (!m_painted || last) {
+                m_painted = true;
+                // Let the paint finish first.
+                QMetaObject::invokeMethod(qApp, [last] {
+                    std::printf(last ? "loaded\n" : "painted\n");
+                    std::fflush(stdout);
+                    if (last)
+                        std::_Exit(0);
+                }, Qt::QueuedConnection);
+            }
         }
         return false;
     }
+
+private:
+    bool m_waitForNights;
+    bool m_painted = false;
+    bool m_nightsLoaded = false;
 };
 
 int showEmpty(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FirstPaint watch;
+    FirstPaint watch(false);
     QWidget window;
     window.installEventFilter(&watch);
     window.resize(1366, 740);
@@ -66,39 +85,67 @@ int showWindow(int argc, char *argv[], const QString &home, const QString &dataD
     AppConfig::instance().setDataDir(dataDir);
     AppConfig::instance().setFirstStart(false);
     AppShell::applyStyleSheet();
-    RecordDatabase::instance().openAt(dataDir);
-    FirstPaint watch;
-    auto *window = new MainWindow(new CommController);
+    RecordDatabase::instance().openAt(dataDir, RecordDatabase::Repair::Later);
+    FirstPaint watch(true);
+    auto *window = new MainWindow(new CommController, nullptr, MainWindow::Start::PaintFirst);
+    QObject::connect(window, &MainWindow::recordsLoaded, [&watch, window] {
+        watch.nightsLoaded();
+        window->update();
+    });
     window->installEventFilter(&watch);
     window->show();
     return app.exec();
 }
 
-double startMilliseconds(const QStringList &args, const QProcessEnvironment &env)
+struct StartTimes
+{
+    double painted = -1; // the first frame
+    double loaded = -1;  // the frame with the nights in the tree
+};
+
+StartTimes startMilliseconds(const QStringList &args, const QProcessEnvironment &env)
 {
     QProcess child;
     child.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
     child.start(QCoreApplication::applicationFilePath(), args);
+    StartTimes times;
     if (!child.waitForStarted(10000))
-        return -1;
-    while (!child.canReadLine()) {
-        if (!child.waitForReadyRead(30000))
-            return -1;
+        return times;
+    while (times.loaded < 0) {
+        while (!child.canReadLine()) {
+            if (!child.waitForReadyRead(30000))
+                return times;
+        }
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const QByteArray line = child.readLine().trimmed();
+        if (line == "painted")
+            times.painted = ms;
+        if (line == "loaded") {
+            times.loaded = ms;
+            if (times.painted < 0)
+                times.painted = ms;
+        }
     }
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
     child.waitForFinished(10000);
-    return ms;
+    return times;
 }
 
-double medianStart(const QStringList &args, const QProcessEnvironment &env)
+StartTimes medianStart(const QStringList &args, const QProcessEnvironment &env)
 {
-    QVector<double> times;
-    for (int i = 0; i < 7; ++i)
-        times.append(startMilliseconds(args, env));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    QVector<double> painted;
+    QVector<double> loaded;
+    // A process start on a busy machine varies by tens of percent: many
+    // runs, and the median.
+    for (int i = 0; i < 15; ++i) {
+        const StartTimes t = startMilliseconds(args, env);
+        painted.append(t.painted);
+        loaded.append(t.loaded);
+    }
+    std::sort(painted.begin(), painted.end());
+    std::sort(loaded.begin(), loaded.end());
+    return {painted[painted.size() / 2], loaded[loaded.size() / 2]};
 }
 
 int compare(int argc, char *argv[])
@@ -111,7 +158,7 @@ int compare(int argc, char *argv[])
     if (env.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    const double empty = medianStart({QStringLiteral("empty")}, env);
+    const double empty = medianStart({QStringLiteral("empty")}, env).painted;
     std::printf("cold start to a painted window, %d recorders\n", BenchNights::recorders);
     std::printf("  empty Qt window      %7.1f ms\n", empty);
     double first = 0;
@@ -121,9 +168,10 @@ int compare(int argc, char *argv[])
             std::fprintf(stderr, "cannot fill %s\n", qPrintable(dataDir));
             return 1;
         }
-        const double window = medianStart({QStringLiteral("window"), root.path(), dataDir}, env);
-        std::printf("  %6d nights        %7.1f ms (%4.2fx the empty window)\n", BenchNights::recorders * nightsEach,
-                    window, window / empty);
+        const StartTimes times = medianStart({QStringLiteral("window"), root.path(), dataDir}, env);
+        const double window = times.painted;
+        std::printf("  %6d nights        %7.1f ms (%4.2fx the empty window); nights in the tree at %.1f ms\n",
+                    BenchNights::recorders * nightsEach, window, window / empty, times.loaded);
         if (first == 0)
             first = window;
         else

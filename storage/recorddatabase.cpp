@@ -121,13 +121,14 @@ QString RecordDatabase::connectionName()
     return QStringLiteral("OxvaneConnection");
 }
 
-bool RecordDatabase::openAt(const QString &dataDir)
+bool RecordDatabase::openAt(const QString &dataDir, Repair when)
 {
     Q_INIT_RESOURCE(resources);
     {
         QMutexLocker lock(&m_mutex);
         m_opened = false;
         m_damaged = false;
+        m_repairPending = false;
         m_dataDir = dataDir;
         // A connection belongs to the thread that made it; ours is reached
         // through the handle we keep, never looked up by name elsewhere.
@@ -157,10 +158,23 @@ bool RecordDatabase::openAt(const QString &dataDir)
     }
     runSchemaScript();
     renameHighestSpo2Column();
-    repair();
+    if (when == Repair::Now)
+        repair();
     QMutexLocker lock(&m_mutex);
     m_opened = true;
+    m_repairPending = when == Repair::Later;
     return true;
+}
+
+void RecordDatabase::repairPending()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_repairPending)
+            return;
+        m_repairPending = false;
+    }
+    repair();
 }
 
 // SQLite opens any file lazily; its first read tells whether the file is a

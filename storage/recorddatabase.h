@@ -46,9 +46,14 @@ class RecordDatabase
 public:
     static RecordDatabase &instance();
 
+    enum class Repair { Now, Later };
+
     // Opens "db_o2.db" in dataDir, creating the directory and file if
-    // needed, upgrading the schema and repairing rows.
-    bool openAt(const QString &dataDir);
+    // needed, upgrading the schema and repairing rows; with Repair::Later
+    // the rows wait for repairPending(), so a window can appear first.
+    bool openAt(const QString &dataDir, Repair repair = Repair::Now);
+    // The repair an open left for later, if any; once.
+    void repairPending();
     void close();
     bool isOpen() const;
     // The last openAt() failed because the file is no database or is cut
@@ -135,6 +140,7 @@ private:
     QString m_dataDir;
     bool m_opened = false;
     bool m_damaged = false;
+    bool m_repairPending = false;
 };
 
 // The writes of a long run (a synchronisation) gathered and committed

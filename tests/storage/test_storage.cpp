@@ -427,8 +427,11 @@ void TestStorage::repairsRowsWithoutStart()
     file.write(RecordingWriter::newFormat().kind(4).spo2({97, 96, 95}).summary(96, 95, 6, 2, 0, 91, 60).bytes());
     file.close();
 
+    // Left for later, as the window opens it, the repair waits for its call.
     db().close();
-    QVERIFY(db().openAt(m_dir->filePath("DATA")));
+    QVERIFY(db().openAt(m_dir->filePath("DATA"), RecordDatabase::Repair::Later));
+    QCOMPARE(db().record("SN1", "20260301223000").drops3, 0);
+    db().repairPending();
     CheckInfo repaired;
     for (const CheckInfo &c : db().allRecords().value("SN1"))
         if (c.checktime == "20260301223000")

@@ -256,6 +256,26 @@ void TestMainWindow::selectingRecordingsAndRecorders()
     QCOMPARE(w.statusBar()->currentMessage(), QString("The file is corrupt."));
 }
 
+void TestMainWindow::paintFirstReadsTheNightsAfterItsFirstFrame()
+{
+    DataFixture data;
+    data.addDevice("WRIST2", "2B010000");
+    QVERIFY(data.addNight("WRIST2", "20260301223000"));
+    QVERIFY(data.addNight("WRIST2", "20260302223000"));
+    RecordDatabase::instance().openAt(data.path(), RecordDatabase::Repair::Later);
+
+    MainWindow w(new FakeController, nullptr, MainWindow::Start::PaintFirst);
+    QCOMPARE(w.treeModel()->rowCount(), 0);
+    QSignalSpy loaded(&w, &MainWindow::recordsLoaded);
+    w.show();
+    QVERIFY(loaded.wait());
+    // The same tree and first selection as a window that read them at once.
+    QVERIFY(w.treeModel()->find("WRIST2", "20260301223000").isValid());
+    QVERIFY(w.treeModel()->find("WRIST2", "20260302223000").isValid());
+    QVERIFY(child<QScrollArea>(w, "scrollArea_Report")->widget());
+    QCOMPARE(child<MyTreeView>(w, "treeView")->currentIndex(), w.treeModel()->index(0, 0));
+}
+
 void TestMainWindow::downloadedFileIsMarkedAndExpanded()
 {
     DataFixture data;

@@ -30,6 +30,7 @@ private slots:
     void connectedNameShowsSpaces();
     void faqAndContactFollowTheBranchCode();
     void selectingRecordingsAndRecorders();
+    void paintFirstReadsTheNightsAfterItsFirstFrame();
     void downloadedFileIsMarkedAndExpanded();
     void closingStoresGeometry();
     void positionOnNoScreenIsCentred();
