@@ -151,13 +151,14 @@ int main(int argc, char *argv[])
     // The report of each recorder's newest night, and the first of them
     // again as the two report variants of their own.
     const RecordMap records = RecordDatabase::instance().allRecords();
-    auto writeReport = [&](const CheckInfo &r, const QString &branch, const QString &name) {
+    auto writeReport = [&](const CheckInfo &r, const QString &branch, const QString &name, bool clinical = false) {
         QSharedPointer<OxiDataController> recording(
             new OxiDataController(dataDir + QLatin1Char('/') + r.sn + QLatin1Char('/') + r.checktime, branch));
         ReportInput input = ReportInput::fromOpenRecording(recording, nullptr);
         input.sn = r.sn;
         input.checkTime = r.checktime;
         input.branchCode = branch;
+        input.clinicalPage = clinical;
         ReportPdf::writeFile(input, g_out + QLatin1Char('/') + name + QStringLiteral(".pdf"));
     };
     int n = 0;
@@ -170,6 +171,7 @@ int main(int argc, char *argv[])
         if (n == 1) {
             writeReport(r, QStringLiteral("2B010102"), QStringLiteral("report-drops"));
             writeReport(r, QStringLiteral("24010004"), QStringLiteral("report-oxygen-level"));
+            writeReport(r, device ? device->branchCode() : QString(), QStringLiteral("report-clinical"), true);
         }
     }
     return 0;
