@@ -24,6 +24,34 @@ QStandardItem *newItem(int nodeType)
     return item;
 }
 
+// A night of the tree keeps only what is its own (check time, remark,
+// label, mark); what it shares with every other night (node type, size,
+// flags) or with its recorder (serial number, branch code) it answers from
+// there. Ten thousand nights then cost a third of the stored values.
+class RecordItem : public QStandardItem
+{
+public:
+    QVariant data(int role) const override
+    {
+        switch (role) {
+        case MyTreeViewModel::NodeTypeRole:
+            return int(MyTreeViewModel::RecordNode);
+        case MyTreeViewModel::SerialRole:
+        case MyTreeViewModel::BranchRole: {
+            const QStandardItem *month = parent();
+            const QStandardItem *device = month ? month->parent() : nullptr;
+            return device ? device->data(role) : QVariant();
+        }
+        case Qt::SizeHintRole:
+            return QSize(24, 24);
+        case Qt::UserRole - 1: // where QStandardItem keeps its flags: never editable
+            return int(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+        default:
+            return QStandardItem::data(role);
+        }
+    }
+};
+
 int nodeType(const QStandardItem *item)
 {
     return item->data(MyTreeViewModel::NodeTypeRole).toInt();
@@ -151,12 +179,11 @@ void MyTreeViewModel::syncDevice(const QString &sn, const QVector<RecordLabel> &
         if (month->rowCount() == 0)
             device->removeRow(m);
     }
-    const QString branch = device->data(BranchRole).toString();
     for (const RecordLabel &night : nights) {
         if (!wanted.contains(night.checkTime))
             continue;
         QStandardItem *month = monthItem(device, night.checkTime.left(6), true);
-        addRecord(month, sn, branch, night.checkTime, night.remarks, markNew, texts);
+        addRecord(month, night.checkTime, night.remarks, markNew, texts);
     }
     updateCounts(device, texts);
 }
@@ -167,7 +194,6 @@ QStandardItem *MyTreeViewModel::buildDevice(const QString &sn, const QVector<Rec
                                             const Labels &texts)
 {
     QStandardItem *device = newDeviceItem(sn);
-    const QString branch = device->data(BranchRole).toString();
     QList<QStandardItem *> months;
     QList<QStandardItem *> records;
     QString monthKey;
@@ -186,7 +212,7 @@ QStandardItem *MyTreeViewModel::buildDevice(const QString &sn, const QVector<Rec
             closeMonth();
             monthKey = night.checkTime.left(6);
         }
-        records.append(newRecordItem(sn, branch, night.checkTime, night.remarks, markNew, texts));
+        records.append(newRecordItem(night.checkTime, night.remarks, markNew, texts));
     }
     closeMonth();
     device->appendRows(months);
@@ -206,7 +232,7 @@ void MyTreeViewModel::addRecording(const QString &sn, const QString &checkTime, 
         return;
     }
     QStandardItem *month = monthItem(device, checkTime.left(6), true);
-    addRecord(month, sn, device->data(BranchRole).toString(), checkTime, stored.remarks, markNew, texts);
+    addRecord(month, checkTime, stored.remarks, markNew, texts);
     updateCounts(device, texts);
 }
 
@@ -231,12 +257,10 @@ QStandardItem *MyTreeViewModel::newDeviceItem(const QString &sn) const
     return device;
 }
 
-QStandardItem *MyTreeViewModel::newRecordItem(const QString &sn, const QString &branch, const QString &checkTime,
-                                              const QString &remark, bool markNew, const Labels &texts) const
+QStandardItem *MyTreeViewModel::newRecordItem(const QString &checkTime, const QString &remark, bool markNew,
+                                              const Labels &texts) const
 {
-    QStandardItem *record = newItem(RecordNode);
-    record->setData(sn, SerialRole);
-    record->setData(branch, BranchRole);
+    QStandardItem *record = new RecordItem;
     record->setData(checkTime, CheckTimeRole);
     record->setData(remark, RemarkRole);
     record->setText(texts.record(checkTime, remark));
@@ -282,8 +306,8 @@ QStandardItem *MyTreeViewModel::monthItem(QStandardItem *device, const QString &
     return month;
 }
 
-void MyTreeViewModel::addRecord(QStandardItem *month, const QString &sn, const QString &branch,
-                                const QString &checkTime, const QString &remark, bool markNew, const Labels &texts)
+void MyTreeViewModel::addRecord(QStandardItem *month, const QString &checkTime, const QString &remark, bool markNew,
+                                const Labels &texts)
 {
     // Check times are fixed-width, so ordering by text is chronological.
     int row = 0;
@@ -300,7 +324,7 @@ void MyTreeViewModel::addRecord(QStandardItem *month, const QString &sn, const Q
         if (time < checkTime)
             break;
     }
-    month->insertRow(row, newRecordItem(sn, branch, checkTime, remark, markNew, texts));
+    month->insertRow(row, newRecordItem(checkTime, remark, markNew, texts));
 }
 
 QModelIndex MyTreeViewModel::find(const QString &sn, const QString &checkTime) const

@@ -55,11 +55,11 @@ private:
                                const Labels &labels);
     QStandardItem *deviceItem(const QString &sn) const;
     QStandardItem *newDeviceItem(const QString &sn) const;
-    QStandardItem *newRecordItem(const QString &sn, const QString &branch, const QString &checkTime,
-                                 const QString &remark, bool markNew, const Labels &labels) const;
+    QStandardItem *newRecordItem(const QString &checkTime, const QString &remark, bool markNew,
+                                 const Labels &labels) const;
     QStandardItem *monthItem(QStandardItem *device, const QString &monthKey, bool create);
-    void addRecord(QStandardItem *month, const QString &sn, const QString &branch, const QString &checkTime,
-                   const QString &remark, bool markNew, const Labels &labels);
+    void addRecord(QStandardItem *month, const QString &checkTime, const QString &remark, bool markNew,
+                   const Labels &labels);
     void updateCounts(QStandardItem *device, const Labels &labels);
     void takeRemoved(const QVector<RecordKey> &keys);
     Labels labels() const;
