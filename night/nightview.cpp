@@ -1,17 +1,17 @@
 #include "nightview.h"
 
-#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "appconfig.h"
 #include "branchcodes.h"
 #include "clinicaltexts.h"
 #include "messagebox.h"
@@ -20,6 +20,7 @@
 #include "nightlegend.h"
 #include "outputfile.h"
 #include "oxidatacontroller.h"
+#include "reportoutput.h"
 
 NightView::NightView(const OxiDataController &night, QWidget *parent)
     : QWidget(parent)
@@ -45,7 +46,7 @@ NightView::NightView(const OxiDataController &night, QWidget *parent)
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(createChartPanel(night, hasSpo2, spo2Title));
-    splitter->addWidget(createEventsPanel(night));
+    splitter->addWidget(createEventsPanel());
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
@@ -84,7 +85,7 @@ QWidget *NightView::createChartPanel(const OxiDataController &night, bool hasSpo
     return panel;
 }
 
-QWidget *NightView::createEventsPanel(const OxiDataController &)
+QWidget *NightView::createEventsPanel()
 {
     auto *panel = new QWidget(this);
     auto *column = new QVBoxLayout(panel);
@@ -174,16 +175,16 @@ bool NightView::exportEventsTo(const QString &path, QString *error) const
 
 void NightView::exportEvents()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    QFileDialog dialog(this, tr("Export events"), folder + QLatin1Char('/') + m_suggestedName,
+    // Where the report's own saves go: Documents until the user saved somewhere.
+    QFileDialog dialog(this, tr("Export events"), ReportOutput::startFolder() + QLatin1Char('/') + m_suggestedName,
                        tr("CSV files (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString path = dialog.selectedFiles().constFirst();
+    AppConfig::instance().setSavePath(QFileInfo(path).absolutePath());
     QString error;
-    if (!exportEventsTo(dialog.selectedFiles().constFirst(), &error))
+    if (!exportEventsTo(path, &error))
         MessageBox::warning(this, tr("Export events"), tr("The events could not be saved: %1").arg(error));
 }

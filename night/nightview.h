@@ -32,7 +32,7 @@ public:
 
 private:
     QWidget *createChartPanel(const OxiDataController &night, bool hasSpo2, const QString &spo2Title);
-    QWidget *createEventsPanel(const OxiDataController &night);
+    QWidget *createEventsPanel();
     QString summaryText() const;
     void showPointer(double seconds);
     void zoomToEvent(const QModelIndex &index);
