@@ -3,6 +3,7 @@
 #include "appconfig.h"
 #include "buildconfig.h"
 #include "datadirectory.h"
+#include "recorddatabase.h"
 #include "oxidatacontroller.h"
 #include "patientcontroller.h"
 #include "synchelper.h"
@@ -22,7 +23,10 @@ bool MySingleton::openRecording(const QString &sn, const QString &checkTime, con
 {
     m_recording.reset();
     m_patient->load(sn, checkTime);
-    const auto path = DataDirectory(AppConfig::instance().dataDir()).recordPath(sn, checkTime);
+    RecordDatabase &db = RecordDatabase::instance();
+    // On a clinic server the data directory is a cache, filled on demand.
+    const auto path = db.isServer() ? db.recordingFile(sn, checkTime)
+                                    : DataDirectory(AppConfig::instance().dataDir()).recordPath(sn, checkTime);
     if (!path)
         return false;
     QSharedPointer<OxiDataController> night(new OxiDataController);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "datadirectory.h"
 #include "recorddatabase.h"
 
 QDate NightRef::date() const
@@ -20,7 +19,7 @@ std::optional<NightRef> night(const QString &sn, const QString &checkTime)
     RecordDatabase &db = RecordDatabase::instance();
     if (db.record(sn, checkTime).flowid.isEmpty())
         return std::nullopt;
-    const std::optional<QString> path = DataDirectory(db.dataDir()).recordPath(sn, checkTime);
+    const std::optional<QString> path = db.recordingFile(sn, checkTime);
     if (!path)
         return std::nullopt;
     const DeviceInfoPtr device = db.device(sn);
@@ -32,7 +31,6 @@ QVector<NightRef> ofRecorder(const QString &sn, const QDate &from, const QDate &
     RecordDatabase &db = RecordDatabase::instance();
     const DeviceInfoPtr device = db.device(sn);
     const QString branch = device ? device->branchCode() : QString();
-    const DataDirectory dir(db.dataDir());
     QVector<NightRef> nights;
     const QStringList times = db.recordList(sn);
     for (const QString &time : times) {
@@ -40,7 +38,7 @@ QVector<NightRef> ofRecorder(const QString &sn, const QDate &from, const QDate &
         const QDate day = ref.date();
         if (!day.isValid() || (from.isValid() && day < from) || (to.isValid() && day > to))
             continue;
-        const std::optional<QString> path = dir.recordPath(sn, time);
+        const std::optional<QString> path = db.recordingFile(sn, time);
         if (!path)
             continue;
         ref.path = *path;

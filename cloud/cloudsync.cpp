@@ -317,7 +317,7 @@ bool CloudSync::uploadFile(const QString &name, const QByteArray &bytes, QString
 
 bool CloudSync::uploadRecord(const CheckInfo &record, int deviceType, QString &fileUrl, QString &id)
 {
-    const std::optional<QString> path = DataDirectory(m_db.dataDir()).recordPath(record.sn, record.checktime);
+    const std::optional<QString> path = m_db.recordingFile(record.sn, record.checktime);
     QFile file(path.value_or(QString()));
     if (!path || !file.open(QIODevice::ReadOnly) || file.size() > OxiDataController::maxFileSize) {
         cloudLog(QStringLiteral("open file err, %1").arg(path.value_or(record.flowid)));

@@ -141,11 +141,17 @@ QVector<DemoRecorder> DemoGenerator::recorders()
     return {ring, wrist, baby};
 }
 
-bool DemoGenerator::generate(const QString &dataDir)
+bool DemoGenerator::generate(const QString &dataDir, const StorageLocation &location)
 {
     m_outcomes.clear();
     m_error.clear();
-    if (!RecordDatabase::instance().openAt(dataDir)) {
+    RecordDatabase &db = RecordDatabase::instance();
+    if (location.isServer()) {
+        if (!db.openServer(location, dataDir)) {
+            m_error = QStringLiteral("cannot open the record database on %1: %2").arg(location.toUri(), db.lastError());
+            return false;
+        }
+    } else if (!db.openAt(dataDir)) {
         m_error = QStringLiteral("cannot open the record database in %1").arg(dataDir);
         return false;
     }

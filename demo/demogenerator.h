@@ -7,6 +7,7 @@
 
 #include "demorecording.h"
 #include "nightsynthesizer.h"
+#include "storagelocation.h"
 
 // Whose nights they are, as the patient details show it.
 struct DemoWearer
@@ -73,7 +74,8 @@ public:
 
     // Opens the record database in dataDir (which it leaves open) and fills
     // it. False when the database cannot be opened or a night failed.
-    bool generate(const QString &dataDir);
+    // With a server location the nights go there, dataDir caching their files.
+    bool generate(const QString &dataDir, const StorageLocation &location = StorageLocation());
     QVector<RecorderOutcome> outcomes() const { return m_outcomes; }
     QString error() const { return m_error; }
 

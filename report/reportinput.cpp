@@ -28,7 +28,11 @@ ReportInput ReportInput::fromOpenRecording(QSharedPointer<const OxiDataControlle
     }
     if (const DeviceInfoPtr device = RecordDatabase::instance().device(in.sn))
         in.branchCode = device->branchCode();
-    if (const auto path = DataDirectory(config.dataDir()).recordPath(in.sn, in.checkTime))
+    RecordDatabase &db = RecordDatabase::instance();
+    // On a clinic server the data directory is a cache, filled on demand.
+    const auto path = db.isServer() ? db.recordingFile(in.sn, in.checkTime)
+                                    : DataDirectory(config.dataDir()).recordPath(in.sn, in.checkTime);
+    if (path)
         in.sourceSha256 = FileDigest::sha256(*path).value_or(QByteArray());
     return in;
 }

@@ -1,5 +1,6 @@
 #include "recorddatabase.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -11,6 +12,7 @@
 
 #include "datadirectory.h"
 #include "deviceinfo.h"
+#include "outputfile.h"
 #include "branchcodes.h"
 #include "oxidatacontroller.h"
 #include "patientinfo.h"
@@ -27,6 +29,7 @@
 #endif
 
 using namespace RecordRows;
+using SqlDialect::Driver;
 
 namespace {
 
@@ -106,6 +109,53 @@ bool syncToDisk(const QString &dataDir, const QStringList &files)
 #endif
 }
 
+QByteArray sha256Of(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// A file's whole content, or nothing when it cannot be read or is larger
+// than any recording.
+std::optional<QByteArray> readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > OxiDataController::maxFileSize)
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        return std::nullopt;
+    return bytes;
+}
+
+const QString fileColumns =
+    QStringLiteral("into tb_file (sn, checktime, sha256, content) values (:sn, :checktime, :sha, :content)");
+
+void bindFile(QSqlQuery &q, const QString &sn, const QString &checkTime, const QByteArray &bytes)
+{
+    q.bindValue(QStringLiteral(":sn"), sn);
+    q.bindValue(QStringLiteral(":checktime"), checkTime);
+    q.bindValue(QStringLiteral(":sha"), QString::fromLatin1(sha256Of(bytes)));
+    q.bindValue(QStringLiteral(":content"), bytes);
+}
+
+QString connectOptions(const StorageLocation &location)
+{
+    QStringList options{QStringLiteral("connect_timeout=10")};
+    if (location.sslMode() != StorageLocation::SslMode::Default)
+        options << QStringLiteral("sslmode=") + StorageLocation::sslModeText(location.sslMode());
+    return options.join(QLatin1Char(';'));
+}
+
+void configure(QSqlDatabase &db, const StorageLocation &location, const QString &password)
+{
+    db.setHostName(location.host());
+    db.setPort(location.port());
+    db.setDatabaseName(location.database());
+    db.setUserName(location.user());
+    db.setPassword(password);
+    db.setConnectOptions(connectOptions(location));
+}
+
 } // namespace
 
 RecordDatabase &RecordDatabase::instance()
@@ -130,14 +180,11 @@ bool RecordDatabase::openAt(const QString &dataDir, Repair when)
         m_damaged = false;
         m_repairPending = false;
         m_dataDir = dataDir;
-        // A connection belongs to the thread that made it; ours is reached
-        // through the handle we keep, never looked up by name elsewhere.
-        if (!m_db.isValid()) {
-            if (QSqlDatabase::contains(connectionName()))
-                QSqlDatabase::removeDatabase(connectionName());
-            m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
-        }
-        m_db.close();
+        m_driver = Driver::Sqlite;
+        m_location = StorageLocation::thisComputer();
+        m_lastError.clear();
+        if (!useConnection(SqlDialect::qtDriver(m_driver)))
+            return false;
         m_db.setHostName(QStringLiteral("Oxvane"));
         m_db.setUserName(QStringLiteral("nocturnix"));
         m_db.setPassword(QStringLiteral("nocturnix"));
@@ -147,7 +194,8 @@ bool RecordDatabase::openAt(const QString &dataDir, Repair when)
         const QString path = DataDirectory(dataDir).databasePath();
         m_db.setDatabaseName(path);
         if (!m_db.open()) {
-            qCDebug(lcStorage) << path << "open db failed" << m_db.lastError().text();
+            m_lastError = m_db.lastError().text();
+            qCDebug(lcStorage) << path << "open db failed" << m_lastError;
             return false;
         }
         if (!readsAsDatabase()) {
@@ -164,6 +212,142 @@ bool RecordDatabase::openAt(const QString &dataDir, Repair when)
     m_opened = true;
     m_repairPending = when == Repair::Later;
     return true;
+}
+
+// A connection belongs to the thread that made it; ours is reached through
+// the handle we keep, never looked up by name elsewhere.
+bool RecordDatabase::useConnection(const QString &driver)
+{
+    if (!m_db.isValid() || m_db.driverName() != driver) {
+        m_db = QSqlDatabase();
+        if (QSqlDatabase::contains(connectionName()))
+            QSqlDatabase::removeDatabase(connectionName());
+        m_db = QSqlDatabase::addDatabase(driver, connectionName());
+    }
+    m_db.close();
+    if (!m_db.isValid()) {
+        m_lastError = QStringLiteral("the Qt SQL driver %1 is not installed").arg(driver);
+        qCWarning(lcStorage).noquote() << m_lastError;
+        return false;
+    }
+    return true;
+}
+
+bool RecordDatabase::openServer(const StorageLocation &location, const QString &cacheDir, Repair when,
+                                const QString &password)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_opened = false;
+        m_damaged = false;
+        m_repairPending = false;
+        m_dataDir = cacheDir;
+        m_driver = Driver::Postgres;
+        m_location = location;
+        m_lastError.clear();
+        if (!location.isServer() || !location.isValid()) {
+            m_lastError = QStringLiteral("not a server location");
+            return false;
+        }
+        if (!useConnection(SqlDialect::qtDriver(m_driver)))
+            return false;
+        configure(m_db, location, password);
+        QDir().mkpath(cacheDir);
+        if (!m_db.open()) {
+            m_lastError = m_db.lastError().text();
+            qCWarning(lcStorage).noquote() << "cannot open" << location.toUri() << m_lastError;
+            return false;
+        }
+        if (!runServerSchema()) {
+            m_db.close();
+            return false;
+        }
+    }
+    if (when == Repair::Now)
+        repair();
+    QMutexLocker lock(&m_mutex);
+    m_opened = true;
+    m_repairPending = when == Repair::Later;
+    return true;
+}
+
+// All statements in one transaction under a lock of the store: two
+// workstations starting at once must not both create a table.
+bool RecordDatabase::runServerSchema()
+{
+    if (!m_db.transaction()) {
+        m_lastError = m_db.lastError().text();
+        return false;
+    }
+    // The "already exists" notices of every open are no news.
+    QStringList statements{QStringLiteral("set client_min_messages to warning"), SqlDialect::lockSchema(m_driver)};
+    statements += SqlDialect::serverSchema();
+    for (const QString &statement : qAsConst(statements)) {
+        QSqlQuery query(m_db);
+        if (!query.exec(statement)) {
+            m_lastError = query.lastError().text();
+            qCWarning(lcStorage).noquote() << "server schema not set up:" << m_lastError << statement;
+            m_db.rollback();
+            return false;
+        }
+    }
+    if (!m_db.commit()) {
+        m_lastError = m_db.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QString RecordDatabase::testConnection(const StorageLocation &location, const QString &password)
+{
+    if (!location.isServer() || !location.isValid())
+        return QStringLiteral("not a server location");
+    const QString name = QStringLiteral("NocturnixConnectionTest");
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(SqlDialect::qtDriver(Driver::Postgres), name);
+        if (!db.isValid()) {
+            problem = QStringLiteral("the Qt SQL driver QPSQL is not installed");
+        } else {
+            configure(db, location, password);
+            if (!db.open())
+                problem = db.lastError().text();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
+QString RecordDatabase::lastError() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastError;
+}
+
+bool RecordDatabase::isServer() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_driver == Driver::Postgres;
+}
+
+StorageLocation RecordDatabase::location() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_location;
+}
+
+// Other workstations refresh on it; delivered at the commit, or dropped
+// with a rollback.
+void RecordDatabase::notifyLocked(const QString &what)
+{
+    const QString statement = SqlDialect::notifyChange(m_driver);
+    if (statement.isEmpty())
+        return;
+    QSqlQuery q(m_db);
+    q.prepare(statement);
+    q.bindValue(QStringLiteral(":what"), what);
+    exec(q, "change notification failed:");
 }
 
 void RecordDatabase::repairPending()
@@ -201,6 +385,8 @@ void RecordDatabase::close()
 {
     QMutexLocker lock(&m_mutex);
     m_opened = false;
+    m_driver = Driver::Sqlite;
+    m_location = StorageLocation::thisComputer();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -309,9 +495,8 @@ QVector<CheckInfo> RecordDatabase::rowsWithoutStart()
 
 void RecordDatabase::repair()
 {
-    const DataDirectory layout(dataDir());
     for (const CheckInfo &old : rowsWithoutStart()) {
-        const std::optional<QString> path = layout.recordPath(old.sn, old.checktime);
+        const std::optional<QString> path = recordingFile(old.sn, old.checktime);
         if (!path)
             continue;
         OxiDataController night;
@@ -346,9 +531,12 @@ bool RecordDatabase::insertOrUpdateDevice(const DeviceInfo &device)
 {
     QMutexLocker lock(&m_mutex);
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("insert or replace ") + deviceColumns);
+    q.prepare(SqlDialect::insertOrReplace(m_driver, deviceColumns, QStringLiteral("sn")));
     bindDevice(q, device);
-    return exec(q, "insert device failed:");
+    if (!exec(q, "insert device failed:"))
+        return false;
+    notifyLocked(QStringLiteral("device"));
+    return true;
 }
 
 bool RecordDatabase::deleteDevice(const QString &sn)
@@ -417,9 +605,12 @@ bool RecordDatabase::insertRecord(const CheckInfo &r)
         return false;
 
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("insert or replace ") + checkColumns);
+    q.prepare(SqlDialect::insertOrReplace(m_driver, checkColumns, QStringLiteral("flowid")));
     bindCheck(q, r);
-    return exec(q, "insert record failed:");
+    if (!exec(q, "insert record failed:"))
+        return false;
+    notifyLocked(QStringLiteral("record"));
+    return true;
 }
 
 QStringList RecordDatabase::recordList(const QString &sn)
@@ -521,6 +712,8 @@ bool RecordDatabase::deleteRecords(const QVector<RecordKey> &keys)
     bool ok = true;
     for (const RecordKey &key : keys)
         ok = ok && deleteRecordLocked(key);
+    if (ok)
+        notifyLocked(QStringLiteral("delete"));
     if (!ok) {
         m_db.rollback();
         return false;
@@ -532,9 +725,27 @@ bool RecordDatabase::deleteRecordLocked(const RecordKey &key)
 {
     const QStringList checkTimes = key.checkTime.isEmpty() ? recordListLocked(key.sn) : QStringList{key.checkTime};
     bool ok = true;
+    const QString lock = SqlDialect::lockNight(m_driver);
     for (const QString &time : checkTimes) {
+        if (!lock.isEmpty()) {
+            QSqlQuery night(m_db);
+            night.prepare(lock);
+            night.bindValue(QStringLiteral(":flowid"), key.sn + time);
+            ok = ok && exec(night, "night lock failed:");
+        }
         ok = ok && deletePatientLocked(key.sn + time);
         ok = ok && addTombstoneLocked(key.sn + time, time, key.sn);
+    }
+    if (m_driver == Driver::Postgres) {
+        QSqlQuery files(m_db);
+        if (key.checkTime.isEmpty()) {
+            files.prepare(QStringLiteral("delete from tb_file where sn = :sn"));
+        } else {
+            files.prepare(QStringLiteral("delete from tb_file where sn = :sn and checktime = :checktime"));
+            files.bindValue(QStringLiteral(":checktime"), key.checkTime);
+        }
+        files.bindValue(QStringLiteral(":sn"), key.sn);
+        ok = ok && exec(files, "delete recording file failed:");
     }
     QSqlQuery q(m_db);
     if (key.checkTime.isEmpty()) {
@@ -556,7 +767,9 @@ bool RecordDatabase::addTombstone(const QString &flowid, const QString &checkTim
 bool RecordDatabase::addTombstoneLocked(const QString &flowid, const QString &checkTime, const QString &sn)
 {
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("insert or replace into tb_deleted (flowid, checktime, sn) values (:flowid, :checktime, :sn)"));
+    q.prepare(SqlDialect::insertOrReplace(
+        m_driver, QStringLiteral("into tb_deleted (flowid, checktime, sn) values (:flowid, :checktime, :sn)"),
+        QStringLiteral("flowid")));
     q.bindValue(QStringLiteral(":flowid"), flowid);
     q.bindValue(QStringLiteral(":checktime"), checkTime);
     q.bindValue(QStringLiteral(":sn"), sn);
@@ -589,18 +802,27 @@ bool RecordDatabase::savePatientOfRecord(const QString &flowid, const PatientInf
 {
     QMutexLocker lock(&m_mutex);
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral(
-        "insert or replace into tb_patientcheck (flowid, name, userid, sex, birthday, height, weight, physician, "
-        "remarks, unit) values (:flowid, :name, :userid, :sex, :birthday, :height, :weight, :physician, :remarks, :unit)"));
+    q.prepare(SqlDialect::insertOrReplace(
+        m_driver,
+        QStringLiteral("into tb_patientcheck (flowid, name, userid, sex, birthday, height, weight, physician, "
+                       "remarks, unit) values (:flowid, :name, :userid, :sex, :birthday, :height, :weight, "
+                       ":physician, :remarks, :unit)"),
+        QStringLiteral("flowid")));
     q.bindValue(QStringLiteral(":flowid"), flowid);
     bindPatient(q, patient);
-    return exec(q, "insert or update patient failed:");
+    if (!exec(q, "insert or update patient failed:"))
+        return false;
+    notifyLocked(QStringLiteral("patient"));
+    return true;
 }
 
 bool RecordDatabase::deletePatientOfRecord(const QString &flowid)
 {
     QMutexLocker lock(&m_mutex);
-    return deletePatientLocked(flowid);
+    if (!deletePatientLocked(flowid))
+        return false;
+    notifyLocked(QStringLiteral("patient"));
+    return true;
 }
 
 bool RecordDatabase::deletePatientLocked(const QString &flowid)
@@ -627,9 +849,11 @@ bool RecordDatabase::saveSearchPatient(const PatientInfo &patient)
 {
     QMutexLocker lock(&m_mutex);
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral(
-        "insert or replace into tb_patientsearch (name, userid, sex, birthday, height, weight, physician, remarks, "
-        "unit) values (:name, :userid, :sex, :birthday, :height, :weight, :physician, :remarks, :unit)"));
+    q.prepare(SqlDialect::insertOrReplace(
+        m_driver,
+        QStringLiteral("into tb_patientsearch (name, userid, sex, birthday, height, weight, physician, remarks, "
+                       "unit) values (:name, :userid, :sex, :birthday, :height, :weight, :physician, :remarks, :unit)"),
+        QStringLiteral("name, birthday")));
     bindPatient(q, patient);
     return exec(q, "insert or update search patient failed:");
 }
@@ -687,7 +911,10 @@ bool RecordDatabase::setRecordRemarks(const QString &flowid, const QString &rema
     q.prepare(QStringLiteral("update tb_check set remarks = :remarks where flowid = :flowid"));
     q.bindValue(QStringLiteral(":remarks"), remarks);
     q.bindValue(QStringLiteral(":flowid"), flowid);
-    return exec(q, "insert record failed:") && q.numRowsAffected() == 1;
+    if (!exec(q, "insert record failed:") || q.numRowsAffected() != 1)
+        return false;
+    notifyLocked(QStringLiteral("remarks"));
+    return true;
 }
 
 bool RecordDatabase::forgetDeviceCloudIds()
@@ -703,6 +930,119 @@ bool RecordDatabase::forgetRecordCloudIds()
     QSqlQuery q(m_db);
     return q.prepare(QStringLiteral("update tb_check set deviceID = '', resourceID = ''"))
         && exec(q, "insert record failed:");
+}
+
+RecordDatabase::NightOutcome RecordDatabase::storeNight(const CheckInfo &row, const DeviceInfo *newDevice,
+                                                        const QByteArray &bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_db.transaction()) {
+        qCDebug(lcStorage) << "store night transaction failed:" << m_db.lastError().text();
+        return NightOutcome::Failed;
+    }
+    const auto failed = [this](QSqlQuery &q, const char *what) {
+        if (exec(q, what))
+            return false;
+        m_db.rollback();
+        return true;
+    };
+    const QString nightLock = SqlDialect::lockNight(m_driver);
+    if (!nightLock.isEmpty()) {
+        QSqlQuery q(m_db);
+        q.prepare(nightLock);
+        q.bindValue(QStringLiteral(":flowid"), row.flowid);
+        if (failed(q, "night lock failed:"))
+            return NightOutcome::Failed;
+    }
+    QSqlQuery tombstone(m_db);
+    tombstone.prepare(QStringLiteral("select flowid from tb_deleted where flowid = :flowid"));
+    tombstone.bindValue(QStringLiteral(":flowid"), row.flowid);
+    if (failed(tombstone, "query exist tb_deleted data failed:"))
+        return NightOutcome::Failed;
+    if (tombstone.next()) {
+        m_db.rollback();
+        return NightOutcome::Deleted;
+    }
+    if (newDevice) {
+        QSqlQuery device(m_db);
+        device.prepare(SqlDialect::insertOrIgnore(m_driver, deviceColumns, QStringLiteral("sn")));
+        bindDevice(device, *newDevice);
+        if (failed(device, "insert device failed:"))
+            return NightOutcome::Failed;
+    }
+    QSqlQuery check(m_db);
+    check.prepare(SqlDialect::insertOrIgnore(m_driver, checkColumns, QStringLiteral("flowid")));
+    bindCheck(check, row);
+    if (failed(check, "insert record failed:"))
+        return NightOutcome::Failed;
+    if (check.numRowsAffected() == 0) {
+        m_db.rollback();
+        return NightOutcome::AlreadyStored;
+    }
+    QSqlQuery file(m_db);
+    file.prepare(SqlDialect::insertOrReplace(m_driver, fileColumns, QStringLiteral("sn, checktime")));
+    bindFile(file, row.sn, row.checktime, bytes);
+    if (failed(file, "insert recording file failed:"))
+        return NightOutcome::Failed;
+    notifyLocked(QStringLiteral("record"));
+    if (!m_db.commit()) {
+        qCDebug(lcStorage) << "store night not committed:" << m_db.lastError().text();
+        m_db.rollback();
+        return NightOutcome::Failed;
+    }
+    return NightOutcome::Written;
+}
+
+QByteArray RecordDatabase::recordingSha256(const QString &sn, const QString &checkTime)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_driver != Driver::Postgres)
+        return {};
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("select sha256 from tb_file where sn = :sn and checktime = :checktime"));
+    q.bindValue(QStringLiteral(":sn"), sn);
+    q.bindValue(QStringLiteral(":checktime"), checkTime);
+    if (!exec(q, "query recording hash failed:") || !q.next())
+        return {};
+    return q.value(0).toString().toLatin1();
+}
+
+std::optional<QString> RecordDatabase::recordingFile(const QString &sn, const QString &checkTime)
+{
+    const std::optional<QString> path = DataDirectory(dataDir()).recordPath(sn, checkTime);
+    if (!path || !isServer())
+        return path;
+    const QByteArray stored = recordingSha256(sn, checkTime);
+    if (stored.isEmpty())
+        return std::nullopt;
+    // The cache may hold an older, damaged or foreign file under the name.
+    if (const std::optional<QByteArray> cached = readWhole(*path)) {
+        if (sha256Of(*cached) == stored)
+            return path;
+    }
+    QByteArray bytes;
+    {
+        QMutexLocker lock(&m_mutex);
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("select content from tb_file where sn = :sn and checktime = :checktime"));
+        q.bindValue(QStringLiteral(":sn"), sn);
+        q.bindValue(QStringLiteral(":checktime"), checkTime);
+        if (!exec(q, "fetch recording file failed:") || !q.next())
+            return std::nullopt;
+        bytes = q.value(0).toByteArray();
+    }
+    if (sha256Of(bytes) != stored) {
+        qCWarning(lcStorage) << "the server's file of" << sn << checkTime << "does not match its SHA-256";
+        return std::nullopt;
+    }
+    QDir().mkpath(DataDirectory(dataDir()).deviceDir(sn).value_or(QString()));
+    OutputFile out(*path);
+    if (out.write([&bytes](QIODevice *device) { return device->write(bytes) == bytes.size(); })
+        != OutputFile::Written) {
+        qCWarning(lcStorage) << "cannot write the cached copy" << *path << out.errorString();
+        return std::nullopt;
+    }
+    return path;
 }
 
 struct RecordDatabase::PendingWrite
@@ -725,8 +1065,11 @@ QVector<RecordDatabase::BatchOutcome> RecordDatabase::writeBatch(const QString &
         if (!w.file.isEmpty())
             files << w.file;
     }
-    // Outside the lock: a sync of the disk may take a while.
-    if (!files.isEmpty() && !syncToDisk(dataDir, files)) {
+    const bool isServerStore = isServer();
+    // Outside the lock: a sync of the disk may take a while. On a server
+    // the files go into the same transaction as their rows; the data
+    // directory holds only a cache.
+    if (!isServerStore && !files.isEmpty() && !syncToDisk(dataDir, files)) {
         qCDebug(lcStorage) << "recordings not synced to disk, their rows not written" << dataDir;
         return outcomes;
     }
@@ -746,10 +1089,12 @@ QVector<RecordDatabase::BatchOutcome> RecordDatabase::writeBatch(const QString &
     QSqlQuery tombstone(m_db);
     QSqlQuery insertCheck(m_db);
     QSqlQuery checkId(m_db);
-    insertDevice.prepare(QStringLiteral("insert or ignore ") + deviceColumns);
+    QSqlQuery insertFile(m_db);
+    insertDevice.prepare(SqlDialect::insertOrIgnore(m_driver, deviceColumns, QStringLiteral("sn")));
     deviceId.prepare(QStringLiteral("update tb_device set deviceID = :id where sn = :sn"));
     tombstone.prepare(QStringLiteral("select flowid from tb_deleted where flowid = :flowid"));
-    insertCheck.prepare(QStringLiteral("insert or ignore ") + checkColumns);
+    insertCheck.prepare(SqlDialect::insertOrIgnore(m_driver, checkColumns, QStringLiteral("flowid")));
+    insertFile.prepare(SqlDialect::insertOrIgnore(m_driver, fileColumns, QStringLiteral("sn, checktime")));
     checkId.prepare(QStringLiteral("update tb_check set resourceID = :id where flowid = :flowid"));
 
     const auto changed = [](QSqlQuery &q) {
@@ -781,6 +1126,14 @@ QVector<RecordDatabase::BatchOutcome> RecordDatabase::writeBatch(const QString &
             bindCheck(insertCheck, w.record);
             isWritten = isWritten && exec(insertCheck, "insert record failed:");
             outcome = changed(insertCheck);
+            if (isWritten && isServerStore && outcome == BatchOutcome::Written && !w.file.isEmpty()) {
+                const std::optional<QByteArray> bytes = readWhole(w.file);
+                isWritten = bytes.has_value();
+                if (isWritten) {
+                    bindFile(insertFile, w.record.sn, w.record.checktime, *bytes);
+                    isWritten = exec(insertFile, "insert recording file failed:");
+                }
+            }
             break;
         case PendingWrite::RecordCloudId:
             checkId.bindValue(QStringLiteral(":id"), w.id);
@@ -790,6 +1143,8 @@ QVector<RecordDatabase::BatchOutcome> RecordDatabase::writeBatch(const QString &
             break;
         }
     }
+    if (isWritten)
+        notifyLocked(QStringLiteral("batch"));
     // Whole or nothing: a failed statement may have ended the transaction
     // already, and what followed it would stand outside.
     if (!isWritten || !m_db.commit()) {

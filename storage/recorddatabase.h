@@ -9,10 +9,13 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 #include "checkinfo.h"
 #include "deviceinfo.h"
 #include "patientsearchentry.h"
+#include "sqldialect.h"
+#include "storagelocation.h"
 
 class PatientInfo;
 class QSqlQuery;
@@ -34,10 +37,12 @@ struct RecordKey
 };
 using RecordMap = QMap<QString, QVector<CheckInfo>>;  // sn -> that recorder's records
 
-// The SQLite file "db_o2.db" in the data directory: recorders, record
-// summaries, patient details, completion entries and tombstones of deleted
-// recordings. One process-wide instance, closed until the program opens it
-// at an explicit data directory; safe from the GUI, device, sync and
+// The SQLite file "db_o2.db" in the data directory, or a clinic's
+// PostgreSQL server: recorders, record summaries, patient details,
+// completion entries and tombstones of deleted recordings; on a server also
+// the recording files, of which the data directory then holds a cache. One
+// process-wide instance, closed until the program opens it at an explicit
+// data directory or server; safe from the GUI, device, sync and
 // data-move threads. Every statement runs under one mutex on one
 // connection, every value is bound; failures go to the debug output and
 // come back as false or an empty result.
@@ -54,6 +59,20 @@ public:
     bool openAt(const QString &dataDir, Repair repair = Repair::Now);
     // The repair an open left for later, if any; once.
     void repairPending();
+
+    // Opens a clinic server's store, creating or upgrading its tables;
+    // cacheDir is this workstation's data directory, which keeps copies of
+    // the recording files. An empty password leaves it to libpq (PGPASSWORD,
+    // ~/.pgpass). lastError() tells why an open failed.
+    bool openServer(const StorageLocation &location, const QString &cacheDir, Repair repair = Repair::Now,
+                    const QString &password = QString());
+    // Empty when a connection to the server opens with these credentials;
+    // otherwise the server's or libpq's reason. Nothing is created or written.
+    static QString testConnection(const StorageLocation &location, const QString &password = QString());
+    QString lastError() const;
+    bool isServer() const;
+    StorageLocation location() const;
+
     void close();
     bool isOpen() const;
     // The last openAt() failed because the file is no database or is cut
@@ -104,6 +123,21 @@ public:
     bool forgetDeviceCloudIds();
     bool forgetRecordCloudIds();
 
+    // What became of storing a night with its file.
+    enum class NightOutcome { Written, AlreadyStored, Deleted, Failed };
+    // Server only: the recorder's row when newDevice is given and it has
+    // none, the night's row and the file's bytes with their SHA-256, in one
+    // transaction: all of it or, when the connection drops, none. A night
+    // with a row or a tombstone is left as it is.
+    NightOutcome storeNight(const CheckInfo &row, const DeviceInfo *newDevice, const QByteArray &bytes);
+    // The night's recording file, ready to read: on this computer its place
+    // in the data directory; on a server the cached copy, fetched again when
+    // it is missing or its bytes do not match the stored SHA-256. Nothing
+    // for a name that cannot be a path, or a night the server has no file of.
+    std::optional<QString> recordingFile(const QString &sn, const QString &checkTime);
+    // Server only: the stored SHA-256 of a night's file, in hex; empty when none.
+    QByteArray recordingSha256(const QString &sn, const QString &checkTime);
+
     static QString connectionName();
 
     class Batch;
@@ -121,6 +155,9 @@ private:
     RecordDatabase &operator=(const RecordDatabase &) = delete;
 
     bool readsAsDatabase();
+    bool runServerSchema();
+    void notifyLocked(const QString &what);
+    bool useConnection(const QString &driver);
     void runSchemaScript();
     void renameHighestSpo2Column();
     void repair();
@@ -138,6 +175,9 @@ private:
     mutable QMutex m_mutex;
     QSqlDatabase m_db;
     QString m_dataDir;
+    SqlDialect::Driver m_driver = SqlDialect::Driver::Sqlite;
+    StorageLocation m_location;
+    QString m_lastError;
     bool m_opened = false;
     bool m_damaged = false;
     bool m_repairPending = false;

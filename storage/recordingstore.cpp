@@ -136,6 +136,21 @@ DeviceInfo recorderOf(const QString &sn, const QString &branchCode)
     return device;
 }
 
+StoreResult resultOf(RecordDatabase::NightOutcome outcome)
+{
+    switch (outcome) {
+    case RecordDatabase::NightOutcome::Written:
+        return StoreResult::Stored;
+    case RecordDatabase::NightOutcome::AlreadyStored:
+        return StoreResult::AlreadyStored;
+    case RecordDatabase::NightOutcome::Deleted:
+        return StoreResult::Deleted;
+    case RecordDatabase::NightOutcome::Failed:
+        break;
+    }
+    return StoreResult::DatabaseFailed;
+}
+
 } // namespace
 
 RecordingStore::RecordingStore(RecordDatabase &database)
@@ -168,6 +183,18 @@ StoreResult RecordingStore::registerDownloaded(const QString &sn, const QString 
         appLog(QStringLiteral("(%1)(%2) stored without summary, repaired at the next start").arg(*path, branchCode));
         row = unreadRow(sn, checkTime, branchCode);
     }
+    if (m_db.isServer()) {
+        // The download's file is the cache's copy; the server keeps the
+        // night. Should the server fail, the night stays on the recorder and
+        // comes again with the next download.
+        QByteArray bytes;
+        if (readSource(*path, bytes))
+            return StoreResult::ReadFailed;
+        const StoreResult result = resultOf(m_db.storeNight(row, nullptr, bytes));
+        if (result == StoreResult::Deleted)
+            QFile::remove(*path);
+        return result;
+    }
     return m_db.insertRecord(row) ? StoreResult::Stored : StoreResult::DatabaseFailed;
 }
 
@@ -192,7 +219,8 @@ StoreResult RecordingStore::importFile(const QString &sn, const QString &branchC
     if (m_db.isDeleted(sn + checkTime))
         return StoreResult::Deleted;
     const bool hasRow = !m_db.record(sn, checkTime).flowid.isEmpty();
-    if (hasRow && QFileInfo(*path).isFile())
+    // A server keeps the file with the row; the data directory is its cache.
+    if (hasRow && (m_db.isServer() || QFileInfo(*path).isFile()))
         return StoreResult::AlreadyStored;
 
     QByteArray bytes;
@@ -201,6 +229,16 @@ StoreResult RecordingStore::importFile(const QString &sn, const QString &branchC
     OxiDataController night;
     if (!night.parseBytes(bytes, branchCode, sourcePath) || !isPlausible(night))
         return StoreResult::NotARecording;
+
+    if (m_db.isServer()) {
+        const DeviceInfo added = recorderOf(sn, branchCode);
+        const StoreResult result =
+            resultOf(m_db.storeNight(night.toCheckInfo(sn, checkTime), device ? nullptr : &added, bytes));
+        // The cached copy only saves a fetch; without it the night is stored all the same.
+        if (result == StoreResult::Stored)
+            writeWhole(*path, bytes);
+        return result;
+    }
 
     if (!writeWhole(*path, bytes))
         return StoreResult::WriteFailed;

@@ -4,6 +4,8 @@
 
 #include "demogenerator.h"
 #include "recorddatabase.h"
+#include "storagelocation.h"
+#include "tooldatabase.h"
 #include "toolio.h"
 
 namespace {
@@ -19,7 +21,7 @@ ToolCommand DemoCommand::command()
 {
     ToolCommand c;
     c.name = QStringLiteral("demo");
-    c.synopsis = QStringLiteral("--data-dir DIR [--end yyyy-MM-dd]");
+    c.synopsis = QStringLiteral("--data-dir DIR [--database URI] [--end yyyy-MM-dd]");
     c.summary = QStringLiteral("write a data directory with three demo recorders");
     c.description = QStringLiteral("Writes a data directory with three demo recorders and a few months of synthetic\n"
                                    "nights, the last one on the given day. A second run finds every night stored.");
@@ -29,6 +31,7 @@ ToolCommand DemoCommand::command()
         ToolOption::optional(QStringLiteral("end"), QStringLiteral("yyyy-MM-dd"),
                              QStringLiteral("the day of the last night (today)"),
                              [](const QString &value) { return endDate(value).isValid(); }),
+        databaseOption(),
     };
     c.exits = {{ExitOk, QStringLiteral("every demo night is stored")},
                {ExitFailed, QStringLiteral("the data directory or a night could not be written")}};
@@ -42,7 +45,9 @@ int DemoCommand::run(const QCommandLineParser &args)
     DemoGenerator demo;
     if (args.isSet(QStringLiteral("end")))
         demo.shiftDays(DemoGenerator::daysUntil(endDate(args.value(QStringLiteral("end")))));
-    const bool ok = demo.generate(dataDir);
+    const QString database = args.value(QStringLiteral("database"));
+    const bool ok =
+        demo.generate(dataDir, database.isEmpty() ? StorageLocation() : StorageLocation::fromUri(database));
     RecordDatabase::instance().close();
     if (!demo.error().isEmpty()) {
         err() << demo.error() << '\n';

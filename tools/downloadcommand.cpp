@@ -3,19 +3,21 @@
 #include "commcontroller.h"
 #include "pingcommand.h"
 #include "recorddatabase.h"
+#include "tooldatabase.h"
 #include "toolio.h"
 
 ToolCommand DownloadCommand::command()
 {
     ToolCommand c;
     c.name = QStringLiteral("download");
-    c.synopsis = QStringLiteral("--data-dir DIR");
+    c.synopsis = QStringLiteral("--data-dir DIR [--database URI]");
     c.summary = QStringLiteral("download every new recording of the connected recorder");
     c.description = QStringLiteral("Downloads every recording of the connected recorder that is not yet in the data\n"
                                    "directory, as the window's Download button does. Progress and the outcome go to\n"
                                    "standard output.");
     c.options = {ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"),
-                                      QStringLiteral("the data directory; created with its database when missing"))};
+                                      QStringLiteral("the data directory; created with its database when missing")),
+                 databaseOption()};
     c.exits = {
         {ExitOk, QStringLiteral("every new recording downloaded")},
         {ExitFailed, QStringLiteral("the database cannot be opened")},
@@ -54,10 +56,8 @@ int DownloadCommand::run(const QCommandLineParser &args)
 {
     const QString dataDir = args.value(QStringLiteral("data-dir"));
     RecordDatabase &db = RecordDatabase::instance();
-    if (!db.openAt(dataDir)) {
-        err() << "cannot open the record database in " << dataDir << '\n';
+    if (!openRecordDatabase(dataDir, args.value(QStringLiteral("database"))))
         return ExitFailed;
-    }
 
     CommController controller;
     controller.setInterval(200);

@@ -26,7 +26,7 @@ ToolCommand ExportCommand::command()
 {
     ToolCommand c;
     c.name = QStringLiteral("export");
-    c.synopsis = QStringLiteral("--data-dir DIR (--sn SN [--from DATE] [--to DATE] | FILE...) "
+    c.synopsis = QStringLiteral("--data-dir DIR [--database URI] (--sn SN [--from DATE] [--to DATE] | FILE...) "
                                 "--formats pdf,csv,events,edf -o FOLDER [--overwrite]");
     c.summary = QStringLiteral("export stored nights for a clinic, with a manifest of SHA-256 sums");
     c.description = QStringLiteral(
@@ -39,6 +39,7 @@ ToolCommand ExportCommand::command()
         "installation: the window's settings are never read.");
     c.options = {
         ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"), QStringLiteral("the data directory")),
+        databaseOption(),
         ToolOption::optional(QStringLiteral("sn"), QStringLiteral("SN"), QStringLiteral("every night of this recorder")),
         ToolOption::optional(QStringLiteral("from"), QStringLiteral("DATE"), QStringLiteral("nights from this day on"), isDate),
         ToolOption::optional(QStringLiteral("to"), QStringLiteral("DATE"), QStringLiteral("nights up to this day"), isDate),
@@ -67,7 +68,7 @@ int ExportCommand::run(const QCommandLineParser &args)
         err() << "name either --sn or recording files\n";
         return ExitUsage;
     }
-    if (!openRecordDatabase(args.value(QStringLiteral("data-dir"))))
+    if (!openRecordDatabase(args.value(QStringLiteral("data-dir")), args.value(QStringLiteral("database"))))
         return ExitFailed;
 
     QVector<NightRef> nights;

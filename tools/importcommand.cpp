@@ -9,7 +9,7 @@ ToolCommand ImportCommand::command()
 {
     ToolCommand c;
     c.name = QStringLiteral("import");
-    c.synopsis = QStringLiteral("--data-dir DIR --sn SN --branch CODE FILE...");
+    c.synopsis = QStringLiteral("--data-dir DIR [--database URI] --sn SN --branch CODE FILE...");
     c.summary = QStringLiteral("store recording files named yyyyMMddhhmmss as nights of one recorder");
     c.description =
         QStringLiteral("Stores recording files as nights of the recorder with serial number SN in the data\n"
@@ -22,6 +22,7 @@ ToolCommand ImportCommand::command()
                              QStringLiteral("the recorder's serial number")),
         ToolOption::required(QStringLiteral("branch"), QStringLiteral("CODE"),
                              QStringLiteral("the recorder's branch code"), isBranchCode),
+        databaseOption(),
     };
     c.argumentName = QStringLiteral("FILE");
     c.argumentDescription = QStringLiteral("a recording file named by its start, yyyyMMddhhmmss");
@@ -39,7 +40,7 @@ int ImportCommand::run(const QCommandLineParser &args)
     const QString sn = args.value(QStringLiteral("sn"));
     const QString branch = args.value(QStringLiteral("branch")).toUpper();
     RecordDatabase &db = RecordDatabase::instance();
-    if (!openRecordDatabase(dataDir))
+    if (!openRecordDatabase(dataDir, args.value(QStringLiteral("database"))))
         return ExitFailed;
     RecordingStore store(db);
     bool ok = true;

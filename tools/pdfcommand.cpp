@@ -17,11 +17,13 @@ ToolCommand PdfCommand::command()
 {
     ToolCommand c;
     c.name = QStringLiteral("pdf");
-    c.synopsis = QStringLiteral("FILE --branch CODE [--sn SN --data-dir DIR] [--clinical-page] -o OUT.pdf");
+    c.synopsis = QStringLiteral("FILE --branch CODE [--sn SN --data-dir DIR [--database URI]] [--clinical-page] -o OUT.pdf");
     c.summary = QStringLiteral("write the report of one recording as PDF");
     c.description =
         QStringLiteral("Writes the oxygen report of one recording as an A4 PDF. With --data-dir the patient\n"
-                       "stored for the night goes into the report. Chart ranges and dates are those of a\n"
+                       "stored for the night goes into the report; with --database as well, the night is\n"
+                       "read from the clinic server (FILE named DIR/SN/yyyyMMddhhmmss, or its check time\n"
+                       "with --sn) and kept in DIR as a cache. Chart ranges and dates are those of a\n"
                        "fresh installation: the window's settings are never read.");
     c.options = {
         ToolOption::required(QStringLiteral("branch"), QStringLiteral("CODE"),
@@ -31,6 +33,7 @@ ToolCommand PdfCommand::command()
             QStringLiteral("the recorder's serial number (with --data-dir: the name of the file's folder)")),
         ToolOption::optional(QStringLiteral("data-dir"), QStringLiteral("DIR"),
                              QStringLiteral("the data directory holding the night")),
+        databaseOption(),
         ToolOption::optional(QStringLiteral("clinical-page"), QString(),
                              QStringLiteral("add the page with the night's clinical figures")),
         ToolOption::required(QStringLiteral("o"), QStringLiteral("OUT.pdf"), QStringLiteral("the file to write")),
@@ -47,23 +50,41 @@ ToolCommand PdfCommand::command()
 
 int PdfCommand::run(const QCommandLineParser &args)
 {
-    const QString recording = args.positionalArguments().constFirst();
     const QString branch = args.value(QStringLiteral("branch")).toUpper();
     const QString sn = args.value(QStringLiteral("sn"));
     const QString dataDir = args.value(QStringLiteral("data-dir"));
     const QString output = args.value(QStringLiteral("o"));
+    const QString database = args.value(QStringLiteral("database"));
+    if (!database.isEmpty() && dataDir.isEmpty()) {
+        err() << "--database needs --data-dir, the directory that caches the server's files\n";
+        return ExitFailed;
+    }
+    QString recording = args.positionalArguments().constFirst();
+    const QFileInfo file(recording);
+    // In a data directory a recording lives at <sn>/<check time>.
+    const QString nightSn = sn.isEmpty() ? file.absoluteDir().dirName() : sn;
+    if (!dataDir.isEmpty()) {
+        if (!openRecordDatabase(dataDir, database))
+            return ExitFailed;
+        RecordDatabase &db = RecordDatabase::instance();
+        if (db.isServer()) {
+            const std::optional<QString> cached = db.recordingFile(nightSn, file.fileName());
+            if (!cached) {
+                err() << "the server has no recording " << nightSn << '/' << file.fileName() << '\n';
+                db.close();
+                return ExitFailed;
+            }
+            recording = *cached;
+        }
+    }
     QSharedPointer<OxiDataController> night(new OxiDataController);
     if (!parseRecording(*night, recording, branch))
         return ExitFailed;
 
-    const QFileInfo file(recording);
     ReportInput input;
     PatientController patient;
     if (!dataDir.isEmpty()) {
-        if (!openRecordDatabase(dataDir))
-            return ExitFailed;
-        // In a data directory a recording lives at <sn>/<check time>.
-        patient.load(sn.isEmpty() ? file.absoluteDir().dirName() : sn, file.fileName());
+        patient.load(nightSn, file.fileName());
         input = ReportInput::fromOpenRecording(night, &patient);
     } else {
         input.recording = night;

@@ -24,7 +24,7 @@ ToolCommand StudyCommand::command()
 {
     ToolCommand c;
     c.name = QStringLiteral("study");
-    c.synopsis = QStringLiteral("--data-dir DIR --sn SN --from DATE --to DATE (-o study.pdf | --csv study.csv)");
+    c.synopsis = QStringLiteral("--data-dir DIR [--database URI] --sn SN --from DATE --to DATE (-o study.pdf | --csv study.csv)");
     c.summary = QStringLiteral("compare the nights of one recorder over a span of dates");
     c.description = QStringLiteral(
         "Puts every night of the recorder that started from --from to --to (YYYY-MM-DD) side by side:\n"
@@ -33,6 +33,7 @@ ToolCommand StudyCommand::command()
         "(weighted by valid time) and their spread. A study needs at least two nights.");
     c.options = {
         ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"), QStringLiteral("the data directory")),
+        databaseOption(),
         ToolOption::required(QStringLiteral("sn"), QStringLiteral("SN"), QStringLiteral("the recorder")),
         ToolOption::required(QStringLiteral("from"), QStringLiteral("DATE"), QStringLiteral("the first day"), isDate),
         ToolOption::required(QStringLiteral("to"), QStringLiteral("DATE"), QStringLiteral("the last day"), isDate),
@@ -54,7 +55,7 @@ int StudyCommand::run(const QCommandLineParser &args)
         err() << "name the PDF (-o) or the CSV (--csv) to write\n";
         return ExitUsage;
     }
-    if (!openRecordDatabase(args.value(QStringLiteral("data-dir"))))
+    if (!openRecordDatabase(args.value(QStringLiteral("data-dir")), args.value(QStringLiteral("database"))))
         return ExitFailed;
     const QString sn = args.value(QStringLiteral("sn"));
     const QDate from = QDate::fromString(args.value(QStringLiteral("from")), Qt::ISODate);

@@ -25,7 +25,7 @@ ToolCommand SyncCommand::command()
 {
     ToolCommand c;
     c.name = QStringLiteral("sync");
-    c.synopsis = QStringLiteral("--data-dir DIR --user U --password P [--api-url URL]");
+    c.synopsis = QStringLiteral("--data-dir DIR [--database URI] --user U --password P [--api-url URL]");
     c.summary = QStringLiteral("sign in and synchronise DIR with the cloud account");
     c.description = QStringLiteral("Signs in to the cloud account and synchronises the data directory with it in both\n"
                                    "directions, as the window's backup does. A directory without a database gets a\n"
@@ -34,6 +34,7 @@ ToolCommand SyncCommand::command()
     c.options = {
         ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"),
                              QStringLiteral("the data directory; created with its database when missing")),
+        databaseOption(),
         ToolOption::required(QStringLiteral("user"), QStringLiteral("U"),
                              QStringLiteral("the account's e-mail address")),
         ToolOption::required(QStringLiteral("password"), QStringLiteral("P"), QStringLiteral("the account's password")),
@@ -56,7 +57,7 @@ int SyncCommand::run(const QCommandLineParser &args)
                                                                  : QStringLiteral(NOCTURNIX_CLOUD_API_URL);
     // A directory without a database gets a new one: a restore onto a new PC.
     RecordDatabase &db = RecordDatabase::instance();
-    if (!openRecordDatabase(dataDir))
+    if (!openRecordDatabase(dataDir, args.value(QStringLiteral("database"))))
         return ExitFailed;
 
     int status = ExitFailed;

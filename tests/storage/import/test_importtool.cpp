@@ -205,7 +205,7 @@ void TestImportTool::helpListsImportAndDemo()
 {
     const Result r = tool({"--help"});
     QCOMPARE(r.exitCode, 0);
-    QVERIFY(r.out.contains("import --data-dir DIR --sn SN --branch CODE FILE..."));
+    QVERIFY(r.out.contains("import --data-dir DIR [--database URI] --sn SN --branch CODE FILE..."));
     QVERIFY(r.out.contains("demo --data-dir DIR"));
 }
 

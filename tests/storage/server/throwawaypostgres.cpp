@@ -1,0 +1,173 @@
+#include "throwawaypostgres.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+const QString port = QStringLiteral("5432");
+const QString unprivileged = QStringLiteral("nobody");
+
+// Debian keeps the server's programs out of PATH, one folder per version.
+QString findBinDir()
+{
+    const QStringList versions =
+        QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (auto it = versions.crbegin(); it != versions.crend(); ++it) {
+        const QString dir = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(*it);
+        if (QFile::exists(dir + QStringLiteral("/initdb")))
+            return dir;
+    }
+    const QString initdb = QStandardPaths::findExecutable(QStringLiteral("initdb"));
+    return initdb.isEmpty() ? QString() : QFileInfo(initdb).path();
+}
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+ThrowawayPostgres::ThrowawayPostgres()
+    : m_dir(QDir::tempPath() + QStringLiteral("/pg-XXXXXX"))
+    , m_binDir(findBinDir())
+{
+}
+
+ThrowawayPostgres::~ThrowawayPostgres()
+{
+    if (m_running)
+        stop();
+}
+
+QString ThrowawayPostgres::binary(const QString &name) const
+{
+    return m_binDir + QLatin1Char('/') + name;
+}
+
+QString ThrowawayPostgres::logTail() const
+{
+    QFile log(m_dir.filePath(QStringLiteral("server.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLocal8Bit(log.readAll().right(2000));
+}
+
+// Under root through runuser, so the server's files and process belong to
+// an account without rights.
+bool ThrowawayPostgres::run(const QString &program, const QStringList &args, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(m_dir.path());
+    if (isRoot())
+        process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), unprivileged, QStringLiteral("--"),
+                                                             binary(program)} + args);
+    else
+        process.start(binary(program), args);
+    if (!process.waitForStarted(timeoutMs) || !process.waitForFinished(timeoutMs)) {
+        m_error = QStringLiteral("%1 did not run: %2").arg(program, process.errorString());
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        m_error = QStringLiteral("%1 failed (%2): %3\n%4")
+                      .arg(program)
+                      .arg(process.exitCode())
+                      .arg(QString::fromLocal8Bit(process.readAll()), logTail());
+        return false;
+    }
+    return true;
+}
+
+bool ThrowawayPostgres::start()
+{
+    if (m_running)
+        return true;
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary directory: %1").arg(m_dir.errorString());
+        return false;
+    }
+    if (m_binDir.isEmpty()) {
+        m_error = QStringLiteral("PostgreSQL's initdb is not installed (Debian package postgresql)");
+        return false;
+    }
+    if (!m_initialised) {
+        if (isRoot()) {
+            const passwd *account = ::getpwnam(unprivileged.toLocal8Bit().constData());
+            if (!account || ::chown(QFile::encodeName(m_dir.path()).constData(), account->pw_uid, account->pw_gid) != 0) {
+                m_error = QStringLiteral("cannot hand %1 to the user %2").arg(m_dir.path(), unprivileged);
+                return false;
+            }
+        }
+        if (!run(QStringLiteral("initdb"),
+                 {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-U"),
+                  QLatin1String(superuser), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"),
+                  QStringLiteral("UTF8"), QStringLiteral("--no-locale"), QStringLiteral("--no-sync")},
+                 120000))
+            return false;
+        m_initialised = true;
+    }
+    // Sockets only, in our own directory: no port of the machine is taken,
+    // and no other server can answer in its place.
+    const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses= -c fsync=off -c max_connections=40")
+                                .arg(m_dir.path(), port);
+    if (!run(QStringLiteral("pg_ctl"),
+             {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-l"),
+              m_dir.filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("-t"),
+              QStringLiteral("60"), QStringLiteral("-o"), options, QStringLiteral("start")},
+             90000))
+        return false;
+    m_running = true;
+    return true;
+}
+
+bool ThrowawayPostgres::stop()
+{
+    if (!m_running)
+        return true;
+    m_running = !run(QStringLiteral("pg_ctl"),
+                     {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+                      QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")},
+                     60000);
+    return !m_running;
+}
+
+bool ThrowawayPostgres::createDatabase(const QString &name)
+{
+    const QString connection = QStringLiteral("throwaway-admin");
+    bool created = false;
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        admin.setHostName(m_dir.path());
+        admin.setPort(port.toInt());
+        admin.setUserName(QLatin1String(superuser));
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!admin.open()) {
+            m_error = QStringLiteral("cannot connect to the server: %1").arg(admin.lastError().text());
+        } else {
+            QSqlQuery q(admin);
+            // A name cannot be bound; the tests pass plain identifiers.
+            created = q.exec(QStringLiteral("create database \"%1\"").arg(name));
+            if (!created)
+                m_error = q.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return created;
+}
+
+StorageLocation ThrowawayPostgres::location(const QString &database) const
+{
+    return StorageLocation::server(m_dir.path(), port.toInt(), database, QLatin1String(superuser));
+}

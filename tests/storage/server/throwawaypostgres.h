@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "storagelocation.h"
+
+// A PostgreSQL server of its own for a test: a fresh cluster in a temporary
+// directory, reached only through a socket in that directory, gone with the
+// object. PostgreSQL refuses to run as root, so under root the server runs
+// as "nobody". start() and stop() may be called again, as a server that
+// goes away and comes back; errorString() tells why one of them failed,
+// with the server's log.
+class ThrowawayPostgres
+{
+public:
+    ThrowawayPostgres();
+    ~ThrowawayPostgres();
+    ThrowawayPostgres(const ThrowawayPostgres &) = delete;
+    ThrowawayPostgres &operator=(const ThrowawayPostgres &) = delete;
+
+    bool start();
+    // Immediate: the server ends as at a power cut, open transactions lost.
+    bool stop();
+    bool isRunning() const { return m_running; }
+    QString errorString() const { return m_error; }
+
+    // A new empty database owned by the cluster's superuser, "postgres".
+    bool createDatabase(const QString &name);
+    StorageLocation location(const QString &database) const;
+    QString uri(const QString &database) const { return location(database).toUri(); }
+
+    static constexpr const char *superuser = "postgres";
+
+private:
+    bool run(const QString &program, const QStringList &args, int timeoutMs);
+    QString binary(const QString &name) const;
+    QString logTail() const;
+
+    QTemporaryDir m_dir;
+    QString m_binDir;
+    QString m_error;
+    bool m_initialised = false;
+    bool m_running = false;
+};
