@@ -145,8 +145,11 @@ private slots:
     void devicesListedNewestWrittenFirst();
     void importedNightReadable_data();
     void importedNightReadable();
+    void cloudNightStoredWithFile_data();
+    void cloudNightStoredWithFile();
 
     void cacheFileCheckedAgainstServer();
+    void leastPrivilegeRoleSuffices();
     void openFailsWithReason();
     void twoProcessesImportSameNights();
     void tombstoneStopsOtherImport();
@@ -439,6 +442,77 @@ void TestStorageServer::importedNightReadable()
     QVERIFY(db().deleteRecord(sn, checkTimeOf(0)));
     QCOMPARE(store.importFile(sn, wrist, source), RecordingStore::StoreResult::Deleted);
     QVERIFY(db().recordList(sn).isEmpty());
+}
+
+void TestStorageServer::cloudNightStoredWithFile_data()
+{
+    tombstonesKeepNightsAway_data();
+}
+
+// The synchronisation's grouped writes: the file goes with its row, and a
+// night removed meanwhile takes its file along.
+void TestStorageServer::cloudNightStoredWithFile()
+{
+    QVERIFY(openFresh());
+    const QByteArray bytes = night(15);
+    QVERIFY(db().deleteRecord(sn, checkTimeOf(2)));
+    RecordingStore store(db());
+    QVector<RecordDatabase::BatchOutcome> outcomes;
+    {
+        RecordDatabase::Batch batch(db());
+        const auto done = [&](RecordDatabase::BatchOutcome o) { outcomes << o; };
+        QCOMPARE(store.storeCloudRecording(sn, checkTimeOf(1), wrist, bytes, QStringLiteral("cloud-1"),
+                                           QStringLiteral("from the cloud"), batch, done),
+                 RecordingStore::StoreResult::Stored);
+        QCOMPARE(store.storeCloudRecording(sn, checkTimeOf(2), wrist, bytes, QStringLiteral("cloud-2"), QString(),
+                                           batch, done),
+                 RecordingStore::StoreResult::Stored);
+        QVERIFY(batch.commit());
+    }
+    QCOMPARE(outcomes, (QVector<RecordDatabase::BatchOutcome>{RecordDatabase::BatchOutcome::Written,
+                                                              RecordDatabase::BatchOutcome::Deleted}));
+    QCOMPARE(db().record(sn, checkTimeOf(1)).remarks, QStringLiteral("from the cloud"));
+    const std::optional<QString> path = db().recordingFile(sn, checkTimeOf(1));
+    QVERIFY(path);
+    QFETCH(QString, backend);
+    // On a server the cache's copy may go; the night comes back from there.
+    if (backend == QLatin1String("postgres")) {
+        QVERIFY(QFile::remove(*path));
+        QVERIFY(db().recordingFile(sn, checkTimeOf(1)));
+    }
+    QFile file(*path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    QVERIFY(!QFile::exists(db().dataDir() + QLatin1Char('/') + sn + QLatin1Char('/') + checkTimeOf(2)));
+}
+
+// The role the README sets up: no right beyond connecting and its own
+// schema, where the program makes its tables.
+void TestStorageServer::leastPrivilegeRoleSuffices()
+{
+    const QString database = newDatabase();
+    QVERIFY2(m_server.execute(QStringLiteral("postgres"),
+                              {QStringLiteral("create role nocturnix login"),
+                               QStringLiteral("revoke all on database %1 from public").arg(database),
+                               QStringLiteral("grant connect on database %1 to nocturnix").arg(database)}),
+             qPrintable(m_server.errorString()));
+    QVERIFY2(m_server.execute(database, {QStringLiteral("revoke all on schema public from public"),
+                                         QStringLiteral("create schema nocturnix authorization nocturnix")}),
+             qPrintable(m_server.errorString()));
+    const StorageLocation base = m_server.location(database);
+    const StorageLocation limited =
+        StorageLocation::server(base.host(), base.port(), database, QStringLiteral("nocturnix"));
+    QVERIFY2(db().openServer(limited, m_dir.filePath("cache-limited")), qPrintable(db().lastError()));
+    RecordingStore store(db());
+    QCOMPARE(store.importFile(sn, wrist, writeFile(m_dir.filePath("limited/" + checkTimeOf(1)), night(10))),
+             RecordingStore::StoreResult::Stored);
+    QVERIFY(db().deleteRecord(sn, checkTimeOf(1)));
+    QCOMPARE(serverValue(database, "select count(*) from information_schema.tables where table_schema = 'nocturnix'")
+                 .toInt(),
+             6);
+    QCOMPARE(serverValue(database, "select count(*) from information_schema.tables where table_schema = 'public'")
+                 .toInt(),
+             0);
 }
 
 // The data directory of a workstation on a server is only a cache: a

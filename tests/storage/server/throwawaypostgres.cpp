@@ -145,26 +145,36 @@ bool ThrowawayPostgres::stop()
 
 bool ThrowawayPostgres::createDatabase(const QString &name)
 {
+    // A name cannot be bound; the tests pass plain identifiers.
+    return execute(QStringLiteral("postgres"), {QStringLiteral("create database \"%1\"").arg(name)});
+}
+
+bool ThrowawayPostgres::execute(const QString &database, const QStringList &statements)
+{
     const QString connection = QStringLiteral("throwaway-admin");
-    bool created = false;
+    bool isDone = false;
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
         admin.setHostName(m_dir.path());
         admin.setPort(port.toInt());
         admin.setUserName(QLatin1String(superuser));
-        admin.setDatabaseName(QStringLiteral("postgres"));
+        admin.setDatabaseName(database);
         if (!admin.open()) {
             m_error = QStringLiteral("cannot connect to the server: %1").arg(admin.lastError().text());
         } else {
-            QSqlQuery q(admin);
-            // A name cannot be bound; the tests pass plain identifiers.
-            created = q.exec(QStringLiteral("create database \"%1\"").arg(name));
-            if (!created)
-                m_error = q.lastError().text();
+            isDone = true;
+            for (const QString &statement : statements) {
+                QSqlQuery q(admin);
+                if (!q.exec(statement)) {
+                    m_error = statement + QStringLiteral(": ") + q.lastError().text();
+                    isDone = false;
+                    break;
+                }
+            }
         }
     }
     QSqlDatabase::removeDatabase(connection);
-    return created;
+    return isDone;
 }
 
 StorageLocation ThrowawayPostgres::location(const QString &database) const

@@ -28,6 +28,8 @@ public:
 
     // A new empty database owned by the cluster's superuser, "postgres".
     bool createDatabase(const QString &name);
+    // Statements run as the superuser in one database, stopping at the first failure.
+    bool execute(const QString &database, const QStringList &statements);
     StorageLocation location(const QString &database) const;
     QString uri(const QString &database) const { return location(database).toUri(); }
 
