@@ -115,11 +115,10 @@ ServerCopy::Summary ServerCopy::copy(const QString &localDataDir, RecordDatabase
             return summary;
         }
         const CheckInfo &night = local.nights.at(i);
-        const QString name = night.sn + QLatin1Char('/') + night.checktime;
         const std::optional<QString> path = dir.recordPath(night.sn, night.checktime);
         const std::optional<QByteArray> bytes = path ? readRecording(*path) : std::nullopt;
         if (!bytes) {
-            summary.failures << name + QStringLiteral(": the recording file cannot be read");
+            summary.failures.append({night.sn, night.checktime, Problem::FileUnreadable});
             continue;
         }
         const DeviceInfoPtr device = local.devices.value(night.sn);
@@ -134,12 +133,12 @@ ServerCopy::Summary ServerCopy::copy(const QString &localDataDir, RecordDatabase
             ++summary.deleted;
             continue;
         case RecordDatabase::NightOutcome::Failed:
-            summary.failures << name + QStringLiteral(": the server did not take it");
+            summary.failures.append({night.sn, night.checktime, Problem::NotTaken});
             continue;
         }
         const QByteArray sha = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex();
         if (server.recordingSha256(night.sn, night.checktime) != sha) {
-            summary.failures << name + QStringLiteral(": the server's file differs from this computer's");
+            summary.failures.append({night.sn, night.checktime, Problem::FileDiffers});
             continue;
         }
         PatientInfo there;

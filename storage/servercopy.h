@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -17,13 +17,26 @@ class RecordDatabase;
 class ServerCopy
 {
 public:
+    // Why a night was not copied; the window words it in its language.
+    enum class Problem {
+        FileUnreadable,  // this computer's recording file is missing or unreadable
+        NotTaken,        // the server did not store it (connection, rights)
+        FileDiffers,     // the server holds another file under the night's name
+    };
+    struct Failure
+    {
+        QString sn;
+        QString checkTime;
+        Problem problem;
+    };
+
     struct Summary
     {
         int total = 0;         // nights of this computer
         int copied = 0;
         int alreadyThere = 0;  // the server had the night, with the same file
         int deleted = 0;       // removed on the server before; not brought back
-        QStringList failures;  // "SN/checktime: why", one per night not copied
+        QVector<Failure> failures;   // one per night not copied
         bool cancelled = false;
         bool opened = true;    // false: the local store could not be read
     };

@@ -788,6 +788,9 @@ void TestStorageServer::copyOfThisComputersNights()
     patient.setName(QStringLiteral("Zoë"));
     QVERIFY(db().savePatientOfRecord(sn + checkTimeOf(2), patient));
     QVERIFY(db().deleteRecord(sn, checkTimeOf(3)));
+    QCOMPARE(store.importFile(sn, wrist, writeFile(m_dir.filePath("copy/" + checkTimeOf(4)), night(10))),
+             RecordingStore::StoreResult::Stored);
+    QVERIFY(QFile::remove(local + QLatin1Char('/') + sn + QLatin1Char('/') + checkTimeOf(4)));
     db().close();
     const QByteArray before = [&] {
         QFile f(local + QStringLiteral("/db_o2.db"));
@@ -802,10 +805,12 @@ void TestStorageServer::copyOfThisComputersNights()
         return true;
     });
     QVERIFY(summary.opened);
-    QVERIFY2(summary.failures.isEmpty(), qPrintable(summary.failures.join('\n')));
-    QCOMPARE(summary.total, 3);
+    QCOMPARE(summary.failures.size(), 1);
+    QCOMPARE(summary.failures.at(0).checkTime, checkTimeOf(4));
+    QVERIFY(summary.failures.at(0).problem == ServerCopy::Problem::FileUnreadable);
+    QCOMPARE(summary.total, 4);
     QCOMPARE(summary.copied, 3);
-    QCOMPARE(steps, (QVector<int>{0, 1, 2, 3}));
+    QCOMPARE(steps, (QVector<int>{0, 1, 2, 3, 4}));
     QCOMPARE(db().recordList(sn).size(), 3);
     QCOMPARE(db().record(sn, checkTimeOf(1)).remarks, QStringLiteral("O'Brien's night"));
     PatientInfo back;

@@ -37,8 +37,10 @@ bool isRoot()
 
 } // namespace
 
+// Under root in /tmp, which the unprivileged account can reach whatever
+// TMPDIR says; the socket's path stays short there as well.
 ThrowawayPostgres::ThrowawayPostgres()
-    : m_dir(QDir::tempPath() + QStringLiteral("/pg-XXXXXX"))
+    : m_dir((isRoot() ? QStringLiteral("/tmp") : QDir::tempPath()) + QStringLiteral("/pg-XXXXXX"))
     , m_binDir(findBinDir())
 {
 }
