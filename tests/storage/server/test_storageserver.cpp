@@ -158,6 +158,7 @@ private slots:
     void downloadStoresOnServer();
     void watchHearsOtherWorkstations();
     void copyOfThisComputersNights();
+    void demoDirectoryCopiedFileByFile();
 
 private:
     // Opens the backend named by the data row's "backend" in a fresh store.
@@ -705,6 +706,15 @@ void TestStorageServer::toolCommandsReadFromServer()
     QVERIFY2(study.exitCode() == 0, study.readAllStandardError().constData());
     QVERIFY(QFileInfo(csv).size() > 0);
 
+    const QString folder = m_dir.filePath(QStringLiteral("export"));
+    QProcess exported;
+    exported.start(QStringLiteral(NOCTURNIX_TOOL),
+                   {"export", "--data-dir", m_dir.filePath("cache-cmd-export"), "--database", m_server.uri(database),
+                    "--sn", sn, "--formats", "csv,events", "-o", folder});
+    QVERIFY(exported.waitForFinished(120000));
+    QVERIFY2(exported.exitCode() == 0, exported.readAllStandardError().constData());
+    QCOMPARE(QDir(folder).entryList(QDir::Files).filter(QStringLiteral(".csv")).size(), 4);
+
     QProcess refused;
     refused.start(QStringLiteral(NOCTURNIX_TOOL),
                   {"import", "--data-dir", review, "--database", "postgresql://u:secret@h/d", "--sn", sn, "--branch",
@@ -835,6 +845,48 @@ void TestStorageServer::copyOfThisComputersNights()
     QVERIFY(summary.cancelled);
     QCOMPARE(summary.copied, 1);
     QCOMPARE(serverValue(other, "select count(*) from tb_file").toInt(), 1);
+}
+
+// The demo as a workstation's own store, copied onto the server, and the
+// demo written straight to another store on the server: the same nights,
+// every file on the server the bytes of this computer's.
+void TestStorageServer::demoDirectoryCopiedFileByFile()
+{
+    const QString local = m_dir.filePath(QStringLiteral("demo-local"));
+    QProcess demo;
+    demo.start(QStringLiteral(NOCTURNIX_TOOL), {"demo", "--data-dir", local, "--end", "2026-06-30"});
+    QVERIFY(demo.waitForFinished(120000));
+    QCOMPARE(demo.exitCode(), 0);
+
+    const QString database = newDatabase();
+    QVERIFY(db().openServer(m_server.location(database), m_dir.filePath("cache-demo")));
+    const ServerCopy::Summary summary = ServerCopy::copy(local, db());
+    QVERIFY(summary.failures.isEmpty());
+    QVERIFY(summary.total > 50);
+    QCOMPARE(summary.copied, summary.total);
+    int checked = 0;
+    QDirIterator files(local, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        if (file.fileName() == QLatin1String("db_o2.db"))
+            continue;
+        QFile bytes(file.filePath());
+        QVERIFY(bytes.open(QIODevice::ReadOnly));
+        QCOMPARE(db().recordingSha256(file.dir().dirName(), file.fileName()), sha256(bytes.readAll()));
+        ++checked;
+    }
+    QCOMPARE(checked, summary.total);
+    db().close();
+
+    const QString direct = newDatabase();
+    QProcess onServer;
+    onServer.start(QStringLiteral(NOCTURNIX_TOOL), {"demo", "--data-dir", m_dir.filePath("cache-demo-direct"),
+                                                    "--database", m_server.uri(direct), "--end", "2026-06-30"});
+    QVERIFY(onServer.waitForFinished(120000));
+    QVERIFY2(onServer.exitCode() == 0, onServer.readAllStandardError().constData());
+    QCOMPARE(serverValue(direct, "select count(*) from tb_file").toInt(), summary.total);
+    QCOMPARE(serverValue(direct, "select string_agg(sha256, ',' order by sn, checktime) from tb_file"),
+             serverValue(database, "select string_agg(sha256, ',' order by sn, checktime) from tb_file"));
 }
 
 QTEST_GUILESS_MAIN(TestStorageServer)
