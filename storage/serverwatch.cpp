@@ -51,8 +51,8 @@ bool ServerWatch::start(const StorageLocation &location, const QString &password
         return false;
     }
     QSqlDriver *driver = m_db.driver();
-    connect(driver, qOverload<const QString &, QSqlDriver::NotificationSource, const QVariant &>(
-                        &QSqlDriver::notification),
+    connect(driver,
+            qOverload<const QString &, QSqlDriver::NotificationSource, const QVariant &>(&QSqlDriver::notification),
             this, [this](const QString &name, QSqlDriver::NotificationSource, const QVariant &payload) {
                 onNotification(name, payload);
             });

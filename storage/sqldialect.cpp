@@ -57,8 +57,8 @@ QString insertOrReplace(Driver driver, const QString &tail, const QString &key)
     const QString table = tableOf(tail);
     if (ordersByWriting(table))
         sets << QStringLiteral("rowid = nextval('%1_rowid_seq')").arg(table);
-    return QStringLiteral("insert ") + tail + QStringLiteral(" on conflict (") + key + QStringLiteral(") do update set ")
-        + sets.join(QStringLiteral(", "));
+    return QStringLiteral("insert ") + tail + QStringLiteral(" on conflict (") + key
+        + QStringLiteral(") do update set ") + sets.join(QStringLiteral(", "));
 }
 
 QString lockNight(Driver driver)
