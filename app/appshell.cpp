@@ -9,7 +9,9 @@
 #include "setdatadirdlg.h"
 #include "messagebox.h"
 #include "recorddatabase.h"
+#include "secretstore.h"
 #include "singleinstanceguard.h"
+#include "storeopener.h"
 
 #include <QApplication>
 #include <QDir>
@@ -199,7 +201,11 @@ int AppShell::run(int &argc, char **argv)
     const auto openMainWindow = [&window] {
         const QString dataDir = AppConfig::instance().dataDir();
         // Rows wait for the window: it reads the nights after its first paint.
-        if (!RecordDatabase::instance().openAt(dataDir, RecordDatabase::Repair::Later)) {
+        // A clinic server the user would rather not wait for leaves this
+        // computer's store in its place, never an empty window.
+        const bool onServer = StoreOpener::openConfiguredServer(AppConfig::instance().clinicServer(), dataDir,
+                                                                SecretStore::current(), StoreOpener::askPassword);
+        if (!onServer && !RecordDatabase::instance().openAt(dataDir, RecordDatabase::Repair::Later)) {
             if (RecordDatabase::instance().isDamaged())
                 DamagedDatabase::recover(dataDir);
             else

@@ -40,6 +40,8 @@
 #include "o2reportwidget.h"
 #include "oxidatacontroller.h"
 #include "recorddatabase.h"
+#include "servertreerefresh.h"
+#include "storeopener.h"
 #include "recordfilter.h"
 #include "recordviews.h"
 #include "reminderlegend.h"
@@ -119,6 +121,16 @@ bool MainWindow::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+// Other workstations' writes on a clinic server show in the tree.
+void MainWindow::watchServer()
+{
+    const RecordDatabase &db = RecordDatabase::instance();
+    if (!db.isServer() || m_serverRefresh)
+        return;
+    m_serverRefresh = new ServerTreeRefresh(m_treeModel, this);
+    m_serverRefresh->start(db.location(), StoreOpener::sessionPassword());
+}
+
 void MainWindow::loadRecords()
 {
     RecordDatabase::instance().repairPending();
@@ -131,6 +143,7 @@ void MainWindow::loadRecords()
         showEmptyHint();
     }
     ui->treeView->updateColumnWidth();
+    watchServer();
 
     // The sync thread starts with its helper: after the window is up.
     SyncHelper &cloud = MySingleton::instance().syncHelper();
@@ -232,6 +245,11 @@ void MainWindow::setUpStatusBar()
     m_progressBar->setMaximumWidth(360);
     statusBar()->addWidget(m_progressLabel);
     statusBar()->addWidget(m_progressBar);
+    // Which store the nights come from, so a workstation that fell back to
+    // its own store does not pass for the clinic's.
+    m_storeLabel = new QLabel(StoreOpener::storeText(), this);
+    m_storeLabel->setObjectName(QStringLiteral("label_store"));
+    statusBar()->addPermanentWidget(m_storeLabel);
     statusBar()->addPermanentWidget(m_statusImage);
     statusBar()->addPermanentWidget(m_statusText);
     m_progressLabel->hide();

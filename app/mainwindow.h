@@ -18,6 +18,7 @@ class QTimer;
 class RecordFilter;
 class ReminderLegend;
 class ReportZoom;
+class ServerTreeRefresh;
 
 namespace Ui {
 class MainWindow;
@@ -51,6 +52,8 @@ public:
     static QString downloadProgressText(int night, int nights, const QString &checkTime);
     bool isDownloading() const;
     ReportZoom *reportZoom() const { return m_zoom; }
+    // Refreshes the tree from the clinic server; none on this computer's store.
+    ServerTreeRefresh *serverRefresh() const { return m_serverRefresh; }
 
 signals:
     // The stored nights are in the tree and the cloud and recorder checks run.
@@ -95,6 +98,7 @@ private:
     // The nights, the first selection, the cloud and recorder checks: what
     // may wait until the window is on screen.
     void loadRecords();
+    void watchServer();
     void setUpButtons();
     void setUpStatusBar();
     void restoreGeometry();
@@ -141,4 +145,6 @@ private:
     ReminderLegend *m_reminderLegend = nullptr;
     QString m_progressName;   // night now downloading, and its place in the list
     int m_progressNight = 0;
+    QLabel *m_storeLabel = nullptr;
+    ServerTreeRefresh *m_serverRefresh = nullptr;
 };

@@ -8,6 +8,9 @@
 #include "patientcompleter.h"
 #include "patientinfo.h"
 #include "recorddatabase.h"
+#include "secretstore.h"
+#include "servercopyrun.h"
+#include "storagelocationbox.h"
 #include "unitentry.h"
 
 #include <QCalendarWidget>
@@ -83,6 +86,11 @@ SettingDlg::SettingDlg(QWidget *parent)
         m_ui->label_language->hide();
     }
 
+    m_location = new StorageLocationBox(SecretStore::current(), this);
+    m_ui->verticalLayout->insertWidget(m_ui->verticalLayout->indexOf(m_ui->groupData) + 1, m_location);
+    m_location->showLocation(config.clinicServer());
+    connect(m_location, &StorageLocationBox::copyRequested, this, &SettingDlg::copyToServer);
+
     m_completer = new PatientCompleter(this);
     m_ui->editName->setCompleter(m_completer);
     connect(m_completer, QOverload<const QModelIndex &>::of(&QCompleter::activated), this,
@@ -156,7 +164,7 @@ void SettingDlg::on_btnDataDir_clicked()
 
 void SettingDlg::on_buttonBox_accepted()
 {
-    if (m_moving || !checkInput())
+    if (m_moving || !checkInput() || !storeLocation())
         return;
     storeSettings();
     changeDataDir();
@@ -212,6 +220,40 @@ void SettingDlg::storeSettings()
         RecordDatabase::instance().saveSearchPatient(patient);
     config.setDefaultPatient(patient);
     emit unitTypeChange();
+}
+
+// The place takes effect at the next start: the window, the recorder's
+// downloads and the cloud helper all hold the open store.
+bool SettingDlg::storeLocation()
+{
+    QString uri;
+    if (!m_location->store(uri))
+        return false;
+    AppConfig &config = AppConfig::instance();
+    QStringList notes;
+    if (uri != config.clinicServer()) {
+        config.setClinicServer(uri);
+        config.save();
+        notes << tr("Nocturnix keeps its nights in the new place from its next start.");
+    }
+    if (!uri.isEmpty() && !m_location->password().isEmpty() && !m_location->keptPassword())
+        notes << tr("The password could not be kept in the desktop's secret store and was not kept anywhere else; "
+                    "Nocturnix asks for it at each start.");
+    if (!notes.isEmpty())
+        MessageBox::information(this, tr("Message"), notes.join(QLatin1Char('\n')), MessageBox::Ok);
+    return true;
+}
+
+void SettingDlg::copyToServer()
+{
+    const StorageLocation server = m_location->location();
+    if (!server.isServer() || !server.isValid()) {
+        MessageBox::information(this, tr("Message"), tr("Please enter the name of the database on the clinic server."),
+                                MessageBox::Ok);
+        return;
+    }
+    ServerCopyRun copy(this);
+    copy.run(server, m_location->password(), AppConfig::instance().dataDir());
 }
 
 void SettingDlg::changeDataDir()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class PatientCompleter;
+class StorageLocationBox;
 class PatientInfo;
 class QTimer;
 class UnitEntry;
@@ -31,6 +32,8 @@ public:
     bool isMoving() const { return m_moving; }
     // The file-system steps a move takes; tests make a disk fill up or a copy break.
     void setMoveSteps(const MoveFileThread::Steps &steps) { m_moveSteps = steps; }
+    // "Where your nights are kept".
+    StorageLocationBox *locationBox() const { return m_location; }
 
 signals:
     // The settings are stored (and any data moved): show the recording again.
@@ -59,6 +62,8 @@ private:
     void showInchesBlank();
     bool checkInput();
     void storeSettings();
+    bool storeLocation();
+    void copyToServer();
     void changeDataDir();
     void startMove(const QString &from, const QString &to);
     void endMoving();
@@ -75,6 +80,7 @@ private:
     DataDirAccess::PermissionScope m_permissions;
     UnitEntry *m_units;
     PatientCompleter *m_completer;
+    StorageLocationBox *m_location;
     MoveFileThread *m_mover = nullptr;
     MoveFileThread::Steps m_moveSteps = MoveFileThread::Steps::real();
     QString m_oldDir;

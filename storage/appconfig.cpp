@@ -197,6 +197,7 @@ bool AppConfig::load()
     values.spo2YRange = readInt(ini, QStringLiteral("SpO2YRange"), values.spo2YRange);
     values.prYRange = readInt(ini, QStringLiteral("PrYRange"), values.prYRange);
     values.reportZoom = readText(ini, QStringLiteral("ReportZoom"), values.reportZoom);
+    values.clinicServer = readText(ini, QStringLiteral("clinicServer"), values.clinicServer);
 
     loadDefaultPatient(ini, values);
     {
@@ -273,6 +274,7 @@ bool AppConfig::save() const
     ini.setValue(QStringLiteral("SpO2YRange"), values.spo2YRange);
     ini.setValue(QStringLiteral("PrYRange"), values.prYRange);
     ini.setValue(QStringLiteral("ReportZoom"), values.reportZoom);
+    ini.setValue(QStringLiteral("clinicServer"), values.clinicServer);
     ini.sync();
     if (ini.status() != QSettings::NoError) {
         qCWarning(lcStorage) << "config file not written:" << file << ini.status();

@@ -84,6 +84,11 @@ public:
     int prYRange() const { return get(&Values::prYRange); }
     void setPrYRange(int code) { set(&Values::prYRange, code); }
 
+    // Where the nights are kept: empty for this computer's SQLite file,
+    // else a clinic server's "postgresql://" URI. Never a password.
+    QString clinicServer() const { return get(&Values::clinicServer); }
+    void setClinicServer(const QString &uri) { set(&Values::clinicServer, uri); }
+
     // The report's optional last page with the night's clinical figures.
     bool showsClinicalPage() const { return get(&Values::clinicalPage); }
     void setShowsClinicalPage(bool value) { set(&Values::clinicalPage, value); }
@@ -148,6 +153,7 @@ private:
         int spo2YRange = 4;
         int prYRange = 2;
         bool clinicalPage = false;
+        QString clinicServer;
         QString newVersionUrl;
         QString reportZoom = QStringLiteral("width");
     };
