@@ -23,9 +23,18 @@ public:
     void load(const QString &sn, const QString &checkTime);
     // An empty patient is not written.
     bool save();
+    // The stored details differ from those this controller last loaded or
+    // saved: another workstation changed them meanwhile, and a save would
+    // replace their change. Fills what is stored now.
+    bool isChangedElsewhere(PatientInfo &storedNow);
 
 private:
+    void rememberStored();
+
     QString m_sn;
     QString m_checkTime;
     PatientInfo m_patient;
+    // The row as this controller last saw it in the store.
+    bool m_hadRow = false;
+    PatientInfo m_stored;
 };

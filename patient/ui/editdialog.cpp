@@ -141,7 +141,7 @@ void EditDialog::on_buttonBox_clicked(QAbstractButton *button)
         reject();
         return;
     }
-    if (!checkInput())
+    if (!checkInput() || !confirmReplacing())
         return;
     if (!save()) {
         MessageBox::critical(this, tr("Message"), tr("The patient details could not be saved."), MessageBox::Ok);
@@ -157,6 +157,32 @@ bool EditDialog::checkInput()
     if (problem.isEmpty())
         return true;
     MessageBox::information(this, tr("Message"), problem, MessageBox::Ok);
+    return false;
+}
+
+// Several workstations on one clinic server may edit the same night's
+// patient: the later save wins only once its user has been told.
+bool EditDialog::confirmReplacing()
+{
+    PatientInfo storedNow;
+    if (!m_controller->isChangedElsewhere(storedNow))
+        return true;
+    const QString name = storedNow.name().trimmed().isEmpty() ? tr("(no name)") : storedNow.name();
+    const QMap<int, QString> labels = {
+        {MessageBox::Yes, tr("Replace With Mine")},
+        {MessageBox::No, tr("Show Theirs")},
+    };
+    const int answer = MessageBox::show(
+        this, QMessageBox::Warning, tr("Message"),
+        tr("Another workstation changed this night's patient details after you opened them (the patient is now "
+           "\"%1\").\n\nReplace them with yours?").arg(name),
+        MessageBox::Yes | MessageBox::No, labels, MessageBox::No);
+    if (answer == MessageBox::Yes)
+        return true;
+    // Their details shown instead of yours; a second OK saves without asking.
+    m_controller->load(m_controller->sn(), m_controller->checkTime());
+    fill(*m_controller->patient(), m_controller->patient()->unit());
+    emit editFinish();
     return false;
 }
 

@@ -39,6 +39,7 @@ private slots:
 private:
     void fill(const PatientInfo &patient, int unit);
     bool checkInput();
+    bool confirmReplacing();
     bool save();
     void noteRemarkChange(int position, int removed, int added);
 

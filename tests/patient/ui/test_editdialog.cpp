@@ -402,3 +402,56 @@ void TestEditDialog::failedSaveIsReportedAndChangesNothing()
     QVERIFY(controller.patient()->isEmpty());
     QVERIFY(controller.patient()->name().isEmpty());
 }
+
+void TestEditDialog::otherWorkstationsEditIsNotSilentlyReplaced_data()
+{
+    QTest::addColumn<bool>("otherSaves");   // another workstation saves while the dialog is open
+    QTest::addColumn<int>("answer");        // 0: no question expected
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");     // in the dialog afterwards, when it stays open
+
+    QTest::newRow("nobody else saved: no question") << false << 0 << "Ann" << "";
+    QTest::newRow("told, replaced with mine") << true << int(MessageBox::Yes) << "Ann" << "";
+    QTest::newRow("told, theirs kept and shown") << true << int(MessageBox::No) << "Bob" << "Bob";
+}
+
+void TestEditDialog::otherWorkstationsEditIsNotSilentlyReplaced()
+{
+    QFETCH(bool, otherSaves);
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    PatientController first;
+    first.load(sn, checkTime);
+    makePatient(*first.patient(), QStringLiteral("Old"), 1, 170, 60);
+    QVERIFY(first.save());
+
+    PatientController here;
+    here.load(sn, checkTime);
+    EditDialog dialog(&here);
+    dialog.show();
+    if (otherSaves) {
+        PatientController other;
+        other.load(sn, checkTime);
+        other.patient()->setName(QStringLiteral("Bob"));
+        QVERIFY(other.save());
+    }
+    Form form(dialog);
+    form.name->setText(QStringLiteral("Ann"));
+    if (answer)
+        MessageBox::preAnswer(answer);
+    form.ok->click();
+
+    QCOMPARE(MessageBox::takeAsked().size(), answer ? 1 : 0);
+    PatientInfo back;
+    loadStored(back);
+    QCOMPARE(back.name(), stored);
+    QCOMPARE(dialog.isVisible(), !shown.isEmpty());
+    if (shown.isEmpty())
+        return;
+    QCOMPARE(form.name->text(), shown);
+    // Told once: the next OK saves what the dialog now shows.
+    form.ok->click();
+    QVERIFY(MessageBox::takeAsked().isEmpty());
+    QVERIFY(!dialog.isVisible());
+}

@@ -24,6 +24,8 @@ private slots:
     void pastedNoteIsTrimmed_data();
     void pastedNoteIsTrimmed();
     void failedSaveIsReportedAndChangesNothing();
+    void otherWorkstationsEditIsNotSilentlyReplaced_data();
+    void otherWorkstationsEditIsNotSilentlyReplaced();
 
 private:
     QTemporaryDir *m_dir = nullptr;
