@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <memory>
+
 #include <qt5keychain/keychain.h>
 
 namespace {
@@ -16,23 +18,29 @@ constexpr int jobTimeoutMs = 30000;
 
 SecretStore *chosenStore = nullptr;
 
-// Runs a job to its end; false when it did not finish in time.
-bool runJob(QKeychain::Job &job)
+// Runs a job to its end; false when it did not finish in time. A job that
+// does not finish is left to delete itself whenever it does, so a late
+// answer never reaches a job that is gone.
+bool runJob(QKeychain::Job *job)
 {
-    job.setAutoDelete(false);
     // Never the library's plain-text fallback: the password stays out of
     // every file.
-    job.setInsecureFallback(false);
+    job->setInsecureFallback(false);
+    job->setAutoDelete(false);
     bool isFinished = false;
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
         isFinished = true;
         loop.quit();
     });
     QTimer::singleShot(jobTimeoutMs, &loop, &QEventLoop::quit);
-    job.start();
+    job->start();
     if (!isFinished)
         loop.exec();
+    if (!isFinished) {
+        QObject::disconnect(job, nullptr, &loop, nullptr);
+        job->setAutoDelete(true);
+    }
     return isFinished;
 }
 
@@ -63,42 +71,51 @@ QString SecretStore::serverKey(const QString &serverUri)
 
 SecretStore::Secret KeychainSecretStore::read(const QString &key)
 {
-    QKeychain::ReadPasswordJob job(service);
-    job.setKey(key);
+    auto *job = new QKeychain::ReadPasswordJob(service);
+    job->setKey(key);
     Secret secret;
     if (!runJob(job)) {
         secret.status = Status::Unavailable;
         secret.error = QStringLiteral("the secret store did not answer");
-    } else if (job.error() == QKeychain::NoError) {
-        secret.status = Status::Found;
-        secret.value = job.textData();
-    } else if (job.error() == QKeychain::EntryNotFound) {
-        secret.status = Status::NotFound;
-    } else {
-        secret.status = isUnavailable(job.error()) ? Status::Unavailable : Status::NotFound;
-        secret.error = job.errorString();
-    }
-    if (!secret.error.isEmpty())
         LogHelper::instance()->write(QStringLiteral("[ERR] secret store: ") + secret.error);
+        return secret;
+    }
+    const std::unique_ptr<QKeychain::ReadPasswordJob> done(job);
+    if (job->error() == QKeychain::NoError) {
+        secret.status = Status::Found;
+        secret.value = job->textData();
+    } else if (job->error() != QKeychain::EntryNotFound) {
+        secret.status = isUnavailable(job->error()) ? Status::Unavailable : Status::NotFound;
+        secret.error = job->errorString();
+        LogHelper::instance()->write(QStringLiteral("[ERR] secret store: ") + secret.error);
+    }
     return secret;
 }
 
 bool KeychainSecretStore::write(const QString &key, const QString &value)
 {
-    QKeychain::WritePasswordJob job(service);
-    job.setKey(key);
-    job.setTextData(value);
-    const bool isWritten = runJob(job) && job.error() == QKeychain::NoError;
-    if (!isWritten)
-        LogHelper::instance()->write(QStringLiteral("[ERR] secret store: password not kept: ") + job.errorString());
-    return isWritten;
+    auto *job = new QKeychain::WritePasswordJob(service);
+    job->setKey(key);
+    job->setTextData(value);
+    if (!runJob(job)) {
+        LogHelper::instance()->write(QStringLiteral("[ERR] secret store: password not kept: no answer"));
+        return false;
+    }
+    const std::unique_ptr<QKeychain::WritePasswordJob> done(job);
+    if (job->error() == QKeychain::NoError)
+        return true;
+    LogHelper::instance()->write(QStringLiteral("[ERR] secret store: password not kept: ") + job->errorString());
+    return false;
 }
 
 bool KeychainSecretStore::remove(const QString &key)
 {
-    QKeychain::DeletePasswordJob job(service);
-    job.setKey(key);
-    return runJob(job) && (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound);
+    auto *job = new QKeychain::DeletePasswordJob(service);
+    job->setKey(key);
+    if (!runJob(job))
+        return false;
+    const std::unique_ptr<QKeychain::DeletePasswordJob> done(job);
+    return job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
 }
 
 SecretStore::Secret MemorySecretStore::read(const QString &key)
