@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -14,8 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "buildconfig.h"
 #include "checkinfo.h"
 #include "deviceinfo.h"
+#include "fakecloudserver.h"
 #include "patientinfo.h"
 #include "recorddatabase.h"
 #include "recordingstore.h"
@@ -156,6 +159,7 @@ private slots:
     void serverStoppedDuringImport();
     void toolCommandsReadFromServer();
     void downloadStoresOnServer();
+    void cloudRestoredOntoServer();
     void watchHearsOtherWorkstations();
     void copyOfThisComputersNights();
     void demoDirectoryCopiedFileByFile();
@@ -752,6 +756,37 @@ void TestStorageServer::downloadStoresOnServer()
     QCOMPARE(serverValue(database, QStringLiteral("select sha256 from tb_file where checktime = '%1'").arg(checkTimeOf(2)))
                  .toByteArray(),
              sha256(second));
+}
+
+// A clinic brings a cloud account's nights into its server: each with its
+// remark and its file, none twice when a second workstation does the same.
+void TestStorageServer::cloudRestoredOntoServer()
+{
+    FakeCloudServer cloud(QString::fromLatin1(NOCTURNIX_SIGN_SALT));
+    QVERIFY(cloud.listen());
+    cloud.addAccount(QStringLiteral("owl@example.org"), QStringLiteral("night watch"), 31, {42});
+    cloud.addDevice(31, {{"id", 5}, {"deviceSn", "OM2B01007733"}, {"branchCode", "2B010000"}});
+    const QByteArray bytes = RecordingWriter::newFormat()
+                                 .spo2(QVector<int>(900, 95))
+                                 .start(QDateTime(QDate(2024, 3, 1), QTime(22, 0)))
+                                 .bytes();
+    cloud.addRecord(31, {{"deviceSn", "OM2B01007733"}, {"measureTime", "2024-03-01 22:00:00"}, {"remark", "ok"}},
+                    bytes);
+
+    const QString database = newDatabase();
+    for (const char *cache : {"cache-sync-desk", "cache-sync-other"}) {
+        QProcess sync;
+        sync.start(QStringLiteral(NOCTURNIX_TOOL),
+                   {"sync", "--data-dir", m_dir.filePath(cache), "--database", m_server.uri(database), "--user",
+                    "owl@example.org", "--password", "night watch", "--api-url", cloud.apiUrl()});
+        QVERIFY(sync.waitForStarted());
+        // The cloud answers from this process: its events must run meanwhile.
+        QVERIFY(waitFor([&] { return sync.state() == QProcess::NotRunning; }, 120000));
+        QVERIFY2(sync.exitCode() == 0, sync.readAllStandardError().constData());
+    }
+    QCOMPARE(serverValue(database, "select count(*) from tb_check").toInt(), 1);
+    QCOMPARE(serverValue(database, "select remarks from tb_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(serverValue(database, "select sha256 from tb_file").toByteArray(), sha256(bytes));
 }
 
 void TestStorageServer::watchHearsOtherWorkstations()
