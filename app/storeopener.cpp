@@ -27,7 +27,11 @@ bool StoreOpener::openConfiguredServer(const QString &serverUri, const QString &
     const StorageLocation server = StorageLocation::fromUri(serverUri);
     if (!server.isValid()) {
         LogHelper::instance()->write(QStringLiteral("[ERR] clinic server setting not understood: ") + serverUri);
-        askAboutUnreachable(server, tr("The setting \"%1\" is no clinic server address.").arg(serverUri));
+        MessageBox::warning(nullptr, tr("Clinic server not reachable"),
+                            tr("The clinic server setting \"%1\" cannot be understood, so this computer's store is "
+                               "used. Please choose the server again in Options.")
+                                .arg(serverUri),
+                            MessageBox::Ok);
         return false;
     }
     const SecretStore::Secret kept = secrets.read(SecretStore::serverKey(serverUri));

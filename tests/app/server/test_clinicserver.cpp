@@ -235,7 +235,7 @@ void TestClinicServer::optionsKeepThePlaceButNotThePassword()
     // Each row changes the place: from a server to this computer, else the other way.
     const QString before = server ? QString() : QStringLiteral("postgresql://desk@db.clinic.example:5432/nights");
     AppConfig::instance().setClinicServer(before);
-    const QString password = QStringLiteral("Tr0ub4dor-%1").arg(QTest::currentDataTag() ? qHash(uri) : 0);
+    const QString password = QStringLiteral("Tr0ub4dor-&3");
 
     {
         SettingDlg dialog;
