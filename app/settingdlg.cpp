@@ -11,6 +11,7 @@
 #include "secretstore.h"
 #include "servercopyrun.h"
 #include "storagelocationbox.h"
+#include "storeopener.h"
 #include "unitentry.h"
 
 #include <QCalendarWidget>
@@ -294,6 +295,8 @@ void SettingDlg::startMove(const QString &from, const QString &to)
 {
     m_moving = true;
     m_oldDir = from;
+    // The move closes the database, and with it the memory of a server.
+    m_storeBeforeMove = RecordDatabase::instance().location();
     m_newDir.setPath(to);
     m_ui->groupPatient->setEnabled(false);
     m_ui->groupDisplay->setEnabled(false);
@@ -334,9 +337,13 @@ void SettingDlg::moveFinish()
     const QString dir = outcome.moved() ? m_newDir.path() : m_oldDir;
     // Opened afresh here, so the connection belongs to the GUI thread and
     // not to the one that has just ended.
+    // On a clinic server the data directory is only its cache: the store
+    // stays the server.
     RecordDatabase &db = RecordDatabase::instance();
     db.close();
-    const bool opened = db.openAt(dir);
+    const bool opened = m_storeBeforeMove.isServer()
+        ? db.openServer(m_storeBeforeMove, dir, RecordDatabase::Repair::Now, StoreOpener::sessionPassword())
+        : db.openAt(dir);
     m_timer->stop();
     m_moving = false;
 

@@ -2,6 +2,7 @@
 
 #include "datadiraccess.h"
 #include "movefilethread.h"
+#include "storagelocation.h"
 
 #include <QDialog>
 #include <QDir>
@@ -84,5 +85,6 @@ private:
     MoveFileThread *m_mover = nullptr;
     MoveFileThread::Steps m_moveSteps = MoveFileThread::Steps::real();
     QString m_oldDir;
+    StorageLocation m_storeBeforeMove;
     int m_filesAlreadyThere = 0;
 };

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include "appconfig.h"
+#include "deviceinfo.h"
 #include "messagebox.h"
 #include "mytreeviewmodel.h"
 #include "recorddatabase.h"
@@ -89,6 +90,7 @@ private slots:
     void startWithServerAwayOffersThisComputer_data();
     void startWithServerAwayOffersThisComputer();
     void treeFollowsAnotherWorkstation();
+    void movedCacheStaysOnTheServer();
 
 private:
     bool requirePasswords();
@@ -456,6 +458,35 @@ void TestClinicServer::treeFollowsAnotherWorkstation()
     QVERIFY(refreshed.count() > 0 || refreshed.wait(30000));
     QCOMPARE(model.rowCount(), 1);
     QVERIFY(model.find(sn, checkTimeOf(7)).isValid());
+}
+
+// On a server the data directory is a cache; moving it must not leave the
+// workstation on an empty store of its own.
+void TestClinicServer::movedCacheStaysOnTheServer()
+{
+    const StorageLocation server = m_server.location(newDatabase());
+    const QString oldDir = m_dir.filePath(QStringLiteral("cache-before-move"));
+    const QString newDir = m_dir.filePath(QStringLiteral("cache-after-move"));
+    QVERIFY(db().openServer(server, oldDir));
+    QVERIFY(db().insertOrUpdateDevice([] {
+        DeviceInfo recorder;
+        recorder.setSerialNumber(sn);
+        recorder.setBranchCode(wrist);
+        return recorder;
+    }()));
+    AppConfig::instance().setDataDir(oldDir);
+
+    SettingDlg dialog;
+    dialog.findChild<QLineEdit *>(QStringLiteral("editDataDir"))->setText(newDir);
+    dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isMoving(), 30000);
+
+    QCOMPARE(AppConfig::instance().dataDir(), newDir);
+    QVERIFY(db().isOpen());
+    QVERIFY(db().isServer());
+    QCOMPARE(db().dataDir(), newDir);
+    QCOMPARE(db().deviceSerialList(), QStringList{sn});
+    QVERIFY(MessageBox::takeAsked().isEmpty());
 }
 
 int main(int argc, char *argv[])
