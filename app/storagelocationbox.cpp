@@ -111,6 +111,8 @@ void StorageLocationBox::showLocation(const QString &serverUri)
         m_database->setText(location.database());
         m_user->setText(location.user());
         m_tls->setCurrentIndex(tlsIndex(location.sslMode()));
+        m_shownSsl = location.sslMode();
+        m_shownTlsIndex = m_tls->currentIndex();
     }
     // Asked only for a server: a desktop with no keyring needs no prompt
     // for a setting that does not use one.
@@ -132,9 +134,11 @@ StorageLocation StorageLocationBox::location() const
 {
     if (!m_server->isChecked())
         return StorageLocation::thisComputer();
+    const StorageLocation::SslMode ssl = m_tls->currentIndex() == m_shownTlsIndex
+        ? m_shownSsl
+        : StorageLocation::SslMode(m_tls->currentData().toInt());
     return StorageLocation::server(m_host->text().trimmed(), m_port->value(), m_database->text().trimmed(),
-                                   m_user->text().trimmed(),
-                                   StorageLocation::SslMode(m_tls->currentData().toInt()));
+                                   m_user->text().trimmed(), ssl);
 }
 
 QString StorageLocationBox::password() const

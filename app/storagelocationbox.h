@@ -79,4 +79,8 @@ private:
     QPushButton *m_copyButton;
     QLabel *m_result;
     QThread *m_tester = nullptr;
+    // The TLS mode as config.ini had it, kept while its choice is untouched:
+    // libpq's default and "prefer" both show as "Off".
+    StorageLocation::SslMode m_shownSsl = StorageLocation::SslMode::Disable;
+    int m_shownTlsIndex = -1;
 };

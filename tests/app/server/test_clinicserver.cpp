@@ -83,6 +83,8 @@ private slots:
     void cleanup();
     void optionsKeepThePlaceButNotThePassword_data();
     void optionsKeepThePlaceButNotThePassword();
+    void untouchedSettingStaysAsWritten_data();
+    void untouchedSettingStaysAsWritten();
     void testConnectionSaysWhy_data();
     void testConnectionSaysWhy();
     void copyReportsEveryNightNotTaken_data();
@@ -273,6 +275,27 @@ void TestClinicServer::optionsKeepThePlaceButNotThePassword()
     QCOMPARE(box->location().toUri(), uri);
     QCOMPARE(box->password(), server && secretStore ? password : QString());
     QCOMPARE(box->isSecretStoreAvailable(), secretStore || !server);
+    QVERIFY(MessageBox::takeAsked().isEmpty());
+}
+
+void TestClinicServer::untouchedSettingStaysAsWritten_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::newRow("libpq's default TLS") << "postgresql://desk@db.clinic.example:5432/nights";
+    QTest::newRow("prefer") << "postgresql://desk@db.clinic.example:5432/nights?sslmode=prefer";
+    QTest::newRow("verify-ca") << "postgresql://desk@db.clinic.example:5432/nights?sslmode=verify-ca";
+}
+
+// Options opened and closed with OK changes nothing of a server setting
+// written by hand or by an earlier version.
+void TestClinicServer::untouchedSettingStaysAsWritten()
+{
+    QFETCH(QString, uri);
+    QVERIFY(db().openAt(AppConfig::instance().dataDir()));
+    AppConfig::instance().setClinicServer(uri);
+    SettingDlg dialog;
+    dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(AppConfig::instance().clinicServer(), uri);
     QVERIFY(MessageBox::takeAsked().isEmpty());
 }
 
