@@ -25,6 +25,7 @@
 
 #include "appconfig.h"
 #include "deviceinfo.h"
+#include "mainwindow.h"
 #include "messagebox.h"
 #include "mytreeviewmodel.h"
 #include "recorddatabase.h"
@@ -92,6 +93,8 @@ private slots:
     void startWithServerAwayOffersThisComputer_data();
     void startWithServerAwayOffersThisComputer();
     void treeFollowsAnotherWorkstation();
+    void windowSaysWhichStoreItShows_data();
+    void windowSaysWhichStoreItShows();
     void movedCacheStaysOnTheServer();
 
 private:
@@ -481,6 +484,28 @@ void TestClinicServer::treeFollowsAnotherWorkstation()
     QVERIFY(refreshed.count() > 0 || refreshed.wait(30000));
     QCOMPARE(model.rowCount(), 1);
     QVERIFY(model.find(sn, checkTimeOf(7)).isValid());
+}
+
+void TestClinicServer::windowSaysWhichStoreItShows_data()
+{
+    QTest::addColumn<bool>("onServer");
+    QTest::newRow("clinic server: said, and watched") << true;
+    QTest::newRow("this computer: said, nothing watched") << false;
+}
+
+void TestClinicServer::windowSaysWhichStoreItShows()
+{
+    QFETCH(bool, onServer);
+    const QString cache = m_dir.filePath(QStringLiteral("window-%1").arg(onServer));
+    AppConfig::instance().setDataDir(cache);
+    QVERIFY(onServer ? db().openServer(m_server.location(newDatabase()), cache) : db().openAt(cache));
+    MainWindow window;
+    const QString shown = window.findChild<QLabel *>(QStringLiteral("label_store"))->text();
+    QVERIFY2(shown.contains(onServer ? QLatin1String("clinic server") : QLatin1String("this computer")),
+             qPrintable(shown));
+    QCOMPARE(window.serverRefresh() != nullptr, onServer);
+    if (onServer)
+        QVERIFY(window.serverRefresh()->isWatching());
 }
 
 // On a server the data directory is a cache; moving it must not leave the
