@@ -77,10 +77,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Nocturnix <${NOCTURNIX_SUPPORT_MAIL}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${NOCTURNIX_WEB_URL}")
 # Depends from the libraries the programs link (dpkg-shlibdeps); the SQLite
-# driver and the SVG image reader are Qt plugins loaded at run time, which
-# dpkg-shlibdeps cannot see.
+# and PostgreSQL drivers and the SVG image reader are Qt plugins loaded at
+# run time, which dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5sql5-sqlite, libqt5svg5")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5sql5-sqlite, libqt5sql5-psql, libqt5svg5")
 # Qt's own translations for its dialogs, and a font with Chinese glyphs for
 # the Chinese translation and its reports.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev, qttranslations5-l10n, fonts-droid-fallback | fonts-wqy-microhei | fonts-noto-cjk")
