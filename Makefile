@@ -71,6 +71,7 @@ bench: deps
 	./build-bench/bench/bench_sync
 	./build-bench/bench/bench_tree
 	./build-bench/bench/bench_start
+	./build-bench/bench/bench_server
 	./build-bench/bench/bench_export
 
 clean:
