@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+104"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
         <source>Data directory not available</source>
         <translation>Datenverzeichnis nicht verfügbar</translation>
     </message>
@@ -893,13 +893,38 @@ Zuerst auslesen?</numerusform>
     <message>
         <location line="+96"/>
         <location line="+12"/>
+        <location line="+17"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-29"/>
         <source>The patient details could not be saved.</source>
         <translation>Die Patientendaten konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace With Mine</source>
+        <translation>Durch meine ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Theirs</source>
+        <translation>Deren Angaben anzeigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another workstation changed this night&apos;s patient details after you opened them (the patient is now &quot;%1&quot;).
+
+Replace them with yours?</source>
+        <translation>Ein anderer Arbeitsplatz hat die Patientendaten dieser Nacht geändert, nachdem Sie sie geöffnet haben (der Patient ist jetzt „%1“).
+
+Durch Ihre Angaben ersetzen?</translation>
     </message>
     <message>
         <location filename="../../patient/ui/unitentry.cpp" line="+122"/>
@@ -1123,13 +1148,13 @@ Zuerst auslesen?</numerusform>
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+138"/>
+        <location filename="../../app/mainwindow.cpp" line="+175"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../app/mainwindow.cpp" line="+15"/>
+        <location filename="../../app/mainwindow.cpp" line="+17"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
@@ -1217,7 +1242,7 @@ Zuerst auslesen?</numerusform>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>Kein Gerät verbunden. Zum Auslesen und Einstellen verbinden Sie bitte zuerst das Gerät.</translation>
     </message>
@@ -1464,7 +1489,7 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
 <context>
     <name>MyTreeViewModel</name>
     <message>
-        <location filename="../../app/mytreeviewmodel.cpp" line="+93"/>
+        <location filename="../../app/mytreeviewmodel.cpp" line="+121"/>
         <source>MMM-yyyy</source>
         <translation>MMM-yyyy</translation>
     </message>
@@ -1616,7 +1641,7 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
         <translation>Nacht vom %1</translation>
     </message>
     <message>
-        <location filename="../../night/nightview.cpp" line="+29"/>
+        <location filename="../../night/nightview.cpp" line="+30"/>
         <source>Oxygen level</source>
         <translation>Sauerstoffwert</translation>
     </message>
@@ -1651,7 +1676,7 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
         <translation>Ereignisse als CSV exportieren</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</source>
         <translation>Gültige Messzeit %1 von %2 aufgezeichnet · %3 Ereignisse 3 % (ODI %4/h) · %5 Ereignisse 4 % (ODI %6/h)</translation>
     </message>
@@ -1661,18 +1686,18 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
         <translation>%1   SpO2 %2 %   Puls %3 bpm</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+8"/>
+        <location line="+30"/>
+        <location line="+10"/>
         <source>Export events</source>
         <translation>Ereignisse exportieren</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>The events could not be saved: %1</source>
         <translation>Die Ereignisse konnten nicht gespeichert werden: %1</translation>
     </message>
@@ -1693,7 +1718,7 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+289"/>
+        <location filename="../../storage/recordingstore.cpp" line="+327"/>
         <source>stored</source>
         <translation>gespeichert</translation>
     </message>
@@ -2018,6 +2043,98 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
     </message>
 </context>
 <context>
+    <name>ServerCopyRun</name>
+    <message>
+        <location filename="../../app/servercopyrun.cpp" line="+34"/>
+        <location line="+9"/>
+        <location line="+17"/>
+        <source>Copy to the clinic server</source>
+        <translation>Auf den Klinikserver kopieren</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The clinic server could not be opened, nothing was copied: %1</source>
+        <translation>Der Klinikserver konnte nicht geöffnet werden, es wurde nichts kopiert: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copying this computer&apos;s nights to the clinic server...</source>
+        <translation>Die Nächte dieses Computers werden auf den Klinikserver kopiert...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>its recording file on this computer is missing or cannot be read</source>
+        <translation>ihre Aufzeichnungsdatei auf diesem Computer fehlt oder ist nicht lesbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not store it (connection or rights)</source>
+        <translation>der Server hat sie nicht gespeichert (Verbindung oder Rechte)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server holds a different file for this night</source>
+        <translation>der Server hat für diese Nacht eine andere Datei</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This computer&apos;s store could not be read; nothing was copied.</source>
+        <translation>Die Daten dieses Computers konnten nicht gelesen werden; es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The copy was cancelled; what was copied so far is complete on the server.</source>
+        <translation>Das Kopieren wurde abgebrochen; was bis dahin kopiert wurde, liegt vollständig auf dem Server.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n night(s) copied to the clinic server.</source>
+        <translation>
+            <numerusform>%n Nacht auf den Klinikserver kopiert.</numerusform>
+            <numerusform>%n Nächte auf den Klinikserver kopiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n night(s) were there already.</source>
+        <translation>
+            <numerusform>%n Nacht war bereits vorhanden.</numerusform>
+            <numerusform>%n Nächte waren bereits vorhanden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n night(s) had been removed on the server and were not brought back.</source>
+        <translation>
+            <numerusform>%n Nacht war auf dem Server entfernt worden und wurde nicht wiederhergestellt.</numerusform>
+            <numerusform>%n Nächte waren auf dem Server entfernt worden und wurden nicht wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n night(s) could not be copied:</source>
+        <translation>
+            <numerusform>%n Nacht konnte nicht kopiert werden:</numerusform>
+            <numerusform>%n Nächte konnten nicht kopiert werden:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, night of %2: %3</source>
+        <translation>%1, Nacht vom %2: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing was changed or deleted on this computer.</source>
+        <translation>Auf diesem Computer wurde nichts geändert oder gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>SetDataDirDlg</name>
     <message>
         <location filename="../../app/setdatadirdlg.ui" line="+14"/>
@@ -2229,7 +2346,7 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
         <translation>Durchsuchen …</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+54"/>
+        <location filename="../../app/settingdlg.cpp" line="+58"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2239,17 +2356,19 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>Save in</source>
         <translation>Speichern in</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+31"/>
-        <location line="+21"/>
+        <location line="+29"/>
+        <location line="+8"/>
+        <location line="+18"/>
         <location line="+9"/>
         <location line="+9"/>
-        <location line="+63"/>
+        <location line="+69"/>
         <location line="+9"/>
         <location line="+24"/>
         <location line="+3"/>
@@ -2258,23 +2377,38 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-198"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>Die Sprache wurde geändert. Bitte starten Sie die Software neu, damit die Änderung wirksam wird.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+114"/>
+        <location line="+22"/>
+        <source>Nocturnix keeps its nights in the new place from its next start.</source>
+        <translation>Ab dem nächsten Start speichert Nocturnix seine Nächte am neuen Ort.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The password could not be kept in the desktop&apos;s secret store and was not kept anywhere else; Nocturnix asks for it at each start.</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund des Desktops gespeichert werden und wurde auch nirgends sonst gespeichert; Nocturnix fragt bei jedem Start danach.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Please enter the name of the database on the clinic server.</source>
+        <translation>Bitte geben Sie den Namen der Datenbank auf dem Klinikserver ein.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+120"/>
         <source>Can not select subdirectory.</source>
         <translation>Ein Unterverzeichnis des aktuellen Datenverzeichnisses kann nicht gewählt werden.</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-110"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>Das gewählte Verzeichnis enthält bereits eine Datenbank. Bitte wählen Sie ein anderes Verzeichnis.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>The database could not be opened in %1.</source>
         <translation>Die Datenbank in %1 konnte nicht geöffnet werden.</translation>
     </message>
@@ -2320,7 +2454,7 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
         <translation>In %1 ist nicht genug Platz frei: Die Daten benötigen %2, frei sind nur %3. Es wurde nichts verschoben.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-236"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Bitte geben Sie ein gültiges Geburtsdatum ein.</translation>
@@ -2334,6 +2468,172 @@ Eine entfernte Nacht wird nie wieder vom Gerät ausgelesen.</translation>
         <location line="+1"/>
         <source>Please enter the correct height</source>
         <translation>Bitte geben Sie eine gültige Größe ein.</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLocationBox</name>
+    <message>
+        <location filename="../../app/storagelocationbox.cpp" line="+37"/>
+        <source>Where your nights are kept</source>
+        <translation>Speicherort Ihrer Nächte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A clinic server</source>
+        <translation>Ein Klinikserver</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>server name, address or socket directory</source>
+        <translation>Servername, Adresse oder Socket-Verzeichnis</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Required, server name verified</source>
+        <translation>Erforderlich, Servername geprüft</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encryption (TLS):</source>
+        <translation>Verschlüsselung (TLS):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy this computer&apos;s nights to the clinic server</source>
+        <translation>Nächte dieses Computers auf den Klinikserver kopieren</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>This desktop has no secret store to keep the password in. Nocturnix keeps it nowhere and asks for it at each start.</source>
+        <translation>Dieser Desktop hat keinen Schlüsselbund, in dem das Passwort gespeichert werden kann. Nocturnix speichert es nirgends und fragt bei jedem Start danach.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+23"/>
+        <source>Please enter the name of the database on the clinic server.</source>
+        <translation>Bitte geben Sie den Namen der Datenbank auf dem Klinikserver ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connecting to the clinic server...</source>
+        <translation>Verbindung zum Klinikserver wird hergestellt...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The connection works: Nocturnix can keep its nights on this server.</source>
+        <translation>Die Verbindung funktioniert: Nocturnix kann seine Nächte auf diesem Server speichern.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection does not work: %1</source>
+        <translation>Die Verbindung funktioniert nicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreOpener</name>
+    <message>
+        <location filename="../../app/storeopener.cpp" line="+30"/>
+        <location line="+45"/>
+        <source>Clinic server not reachable</source>
+        <translation>Klinikserver nicht erreichbar</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>The clinic server setting &quot;%1&quot; cannot be understood, so this computer&apos;s store is used. Please choose the server again in Options.</source>
+        <translation>Die Klinikserver-Einstellung „%1“ kann nicht ausgewertet werden, daher werden die Daten dieses Computers verwendet. Bitte wählen Sie den Server unter „Optionen“ erneut.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The clinic server %1 cannot be reached, so the nights kept there cannot be shown.
+
+%2
+
+Try again, or use this computer&apos;s store until the next start?</source>
+        <translation>Der Klinikserver %1 ist nicht erreichbar, daher können die dort gespeicherten Nächte nicht angezeigt werden.
+
+%2
+
+Erneut versuchen oder bis zum nächsten Start die Daten dieses Computers verwenden?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use This Computer&apos;s Store</source>
+        <translation>Daten dieses Computers verwenden</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>your account</source>
+        <translation>Ihr Konto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clinic server</source>
+        <translation>Klinikserver</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password of %1 on the clinic server %2:</source>
+        <translation>Passwort für %1 auf dem Klinikserver %2:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Nights kept on the clinic server %1</source>
+        <translation>Auf dem Klinikserver %1 gespeicherte Nächte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nights kept on this computer</source>
+        <translation>Auf diesem Computer gespeicherte Nächte</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+104"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
         <source>Data directory not available</source>
         <translation>Data directory not available</translation>
     </message>
@@ -893,13 +893,38 @@ Download them first?</numerusform>
     <message>
         <location line="+96"/>
         <location line="+12"/>
+        <location line="+17"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-29"/>
         <source>The patient details could not be saved.</source>
         <translation>The patient details could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>(no name)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace With Mine</source>
+        <translation>Replace With Mine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Theirs</source>
+        <translation>Show Theirs</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another workstation changed this night&apos;s patient details after you opened them (the patient is now &quot;%1&quot;).
+
+Replace them with yours?</source>
+        <translation>Another workstation changed this night&apos;s patient details after you opened them (the patient is now &quot;%1&quot;).
+
+Replace them with yours?</translation>
     </message>
     <message>
         <location filename="../../patient/ui/unitentry.cpp" line="+122"/>
@@ -1123,13 +1148,13 @@ Download them first?</numerusform>
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+138"/>
+        <location filename="../../app/mainwindow.cpp" line="+175"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../app/mainwindow.cpp" line="+15"/>
+        <location filename="../../app/mainwindow.cpp" line="+17"/>
         <source>Connect</source>
         <translation>Connect</translation>
     </message>
@@ -1217,7 +1242,7 @@ Download them first?</numerusform>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>No recorder is connected. To download or configure, connect the recorder first.</translation>
     </message>
@@ -1464,7 +1489,7 @@ A removed night is never downloaded again from the recorder.</translation>
 <context>
     <name>MyTreeViewModel</name>
     <message>
-        <location filename="../../app/mytreeviewmodel.cpp" line="+93"/>
+        <location filename="../../app/mytreeviewmodel.cpp" line="+121"/>
         <source>MMM-yyyy</source>
         <translation>MMM-yyyy</translation>
     </message>
@@ -1616,7 +1641,7 @@ A removed night is never downloaded again from the recorder.</translation>
         <translation>Night of %1</translation>
     </message>
     <message>
-        <location filename="../../night/nightview.cpp" line="+29"/>
+        <location filename="../../night/nightview.cpp" line="+30"/>
         <source>Oxygen level</source>
         <translation>Oxygen level</translation>
     </message>
@@ -1651,7 +1676,7 @@ A removed night is never downloaded again from the recorder.</translation>
         <translation>Export events as CSV</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</source>
         <translation>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</translation>
     </message>
@@ -1661,18 +1686,18 @@ A removed night is never downloaded again from the recorder.</translation>
         <translation>%1   SpO2 %2 %   Pulse %3 bpm</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+8"/>
+        <location line="+30"/>
+        <location line="+10"/>
         <source>Export events</source>
         <translation>Export events</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>The events could not be saved: %1</source>
         <translation>The events could not be saved: %1</translation>
     </message>
@@ -1693,7 +1718,7 @@ A removed night is never downloaded again from the recorder.</translation>
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+289"/>
+        <location filename="../../storage/recordingstore.cpp" line="+327"/>
         <source>stored</source>
         <translation>stored</translation>
     </message>
@@ -2018,6 +2043,98 @@ A removed night is never downloaded again from the recorder.</translation>
     </message>
 </context>
 <context>
+    <name>ServerCopyRun</name>
+    <message>
+        <location filename="../../app/servercopyrun.cpp" line="+34"/>
+        <location line="+9"/>
+        <location line="+17"/>
+        <source>Copy to the clinic server</source>
+        <translation>Copy to the clinic server</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The clinic server could not be opened, nothing was copied: %1</source>
+        <translation>The clinic server could not be opened, nothing was copied: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copying this computer&apos;s nights to the clinic server...</source>
+        <translation>Copying this computer&apos;s nights to the clinic server...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>its recording file on this computer is missing or cannot be read</source>
+        <translation>its recording file on this computer is missing or cannot be read</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not store it (connection or rights)</source>
+        <translation>the server did not store it (connection or rights)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server holds a different file for this night</source>
+        <translation>the server holds a different file for this night</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This computer&apos;s store could not be read; nothing was copied.</source>
+        <translation>This computer&apos;s store could not be read; nothing was copied.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The copy was cancelled; what was copied so far is complete on the server.</source>
+        <translation>The copy was cancelled; what was copied so far is complete on the server.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n night(s) copied to the clinic server.</source>
+        <translation>
+            <numerusform>%n night copied to the clinic server.</numerusform>
+            <numerusform>%n nights copied to the clinic server.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n night(s) were there already.</source>
+        <translation>
+            <numerusform>%n night was there already.</numerusform>
+            <numerusform>%n nights were there already.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n night(s) had been removed on the server and were not brought back.</source>
+        <translation>
+            <numerusform>%n night had been removed on the server and was not brought back.</numerusform>
+            <numerusform>%n nights had been removed on the server and were not brought back.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n night(s) could not be copied:</source>
+        <translation>
+            <numerusform>%n night could not be copied:</numerusform>
+            <numerusform>%n nights could not be copied:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, night of %2: %3</source>
+        <translation>%1, night of %2: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing was changed or deleted on this computer.</source>
+        <translation>Nothing was changed or deleted on this computer.</translation>
+    </message>
+</context>
+<context>
     <name>SetDataDirDlg</name>
     <message>
         <location filename="../../app/setdatadirdlg.ui" line="+14"/>
@@ -2229,7 +2346,7 @@ A removed night is never downloaded again from the recorder.</translation>
         <translation>Browse...</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+54"/>
+        <location filename="../../app/settingdlg.cpp" line="+58"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2239,17 +2356,19 @@ A removed night is never downloaded again from the recorder.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>Save in</source>
         <translation>Save in</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+31"/>
-        <location line="+21"/>
+        <location line="+29"/>
+        <location line="+8"/>
+        <location line="+18"/>
         <location line="+9"/>
         <location line="+9"/>
-        <location line="+63"/>
+        <location line="+69"/>
         <location line="+9"/>
         <location line="+24"/>
         <location line="+3"/>
@@ -2258,23 +2377,38 @@ A removed night is never downloaded again from the recorder.</translation>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-198"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>The language is set. Please restart the program to use it.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+114"/>
+        <location line="+22"/>
+        <source>Nocturnix keeps its nights in the new place from its next start.</source>
+        <translation>Nocturnix keeps its nights in the new place from its next start.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The password could not be kept in the desktop&apos;s secret store and was not kept anywhere else; Nocturnix asks for it at each start.</source>
+        <translation>The password could not be kept in the desktop&apos;s secret store and was not kept anywhere else; Nocturnix asks for it at each start.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Please enter the name of the database on the clinic server.</source>
+        <translation>Please enter the name of the database on the clinic server.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+120"/>
         <source>Can not select subdirectory.</source>
         <translation>A subdirectory of the current data location cannot be selected.</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-110"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>The selected directory already holds a database. Please select another directory.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>The database could not be opened in %1.</source>
         <translation>The database could not be opened in %1.</translation>
     </message>
@@ -2320,7 +2454,7 @@ A removed night is never downloaded again from the recorder.</translation>
         <translation>There is not enough free space in %1: the data needs %2, but only %3 are free. Nothing was moved.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-236"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Please enter the correct birthday</translation>
@@ -2334,6 +2468,172 @@ A removed night is never downloaded again from the recorder.</translation>
         <location line="+1"/>
         <source>Please enter the correct height</source>
         <translation>Please enter the correct height</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLocationBox</name>
+    <message>
+        <location filename="../../app/storagelocationbox.cpp" line="+37"/>
+        <source>Where your nights are kept</source>
+        <translation>Where your nights are kept</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This computer</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A clinic server</source>
+        <translation>A clinic server</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>server name, address or socket directory</source>
+        <translation>server name, address or socket directory</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Required</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Required, server name verified</source>
+        <translation>Required, server name verified</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encryption (TLS):</source>
+        <translation>Encryption (TLS):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test connection</source>
+        <translation>Test connection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy this computer&apos;s nights to the clinic server</source>
+        <translation>Copy this computer&apos;s nights to the clinic server</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>This desktop has no secret store to keep the password in. Nocturnix keeps it nowhere and asks for it at each start.</source>
+        <translation>This desktop has no secret store to keep the password in. Nocturnix keeps it nowhere and asks for it at each start.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+23"/>
+        <source>Please enter the name of the database on the clinic server.</source>
+        <translation>Please enter the name of the database on the clinic server.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connecting to the clinic server...</source>
+        <translation>Connecting to the clinic server...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The connection works: Nocturnix can keep its nights on this server.</source>
+        <translation>The connection works: Nocturnix can keep its nights on this server.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection does not work: %1</source>
+        <translation>The connection does not work: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreOpener</name>
+    <message>
+        <location filename="../../app/storeopener.cpp" line="+30"/>
+        <location line="+45"/>
+        <source>Clinic server not reachable</source>
+        <translation>Clinic server not reachable</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>The clinic server setting &quot;%1&quot; cannot be understood, so this computer&apos;s store is used. Please choose the server again in Options.</source>
+        <translation>The clinic server setting &quot;%1&quot; cannot be understood, so this computer&apos;s store is used. Please choose the server again in Options.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The clinic server %1 cannot be reached, so the nights kept there cannot be shown.
+
+%2
+
+Try again, or use this computer&apos;s store until the next start?</source>
+        <translation>The clinic server %1 cannot be reached, so the nights kept there cannot be shown.
+
+%2
+
+Try again, or use this computer&apos;s store until the next start?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use This Computer&apos;s Store</source>
+        <translation>Use This Computer&apos;s Store</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>your account</source>
+        <translation>your account</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clinic server</source>
+        <translation>Clinic server</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password of %1 on the clinic server %2:</source>
+        <translation>Password of %1 on the clinic server %2:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Nights kept on the clinic server %1</source>
+        <translation>Nights kept on the clinic server %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nights kept on this computer</source>
+        <translation>Nights kept on this computer</translation>
     </message>
 </context>
 <context>

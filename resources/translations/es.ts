@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+104"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
         <source>Data directory not available</source>
         <translation>Carpeta de datos no disponible</translation>
     </message>
@@ -893,13 +893,38 @@ Download them first?</source>
     <message>
         <location line="+96"/>
         <location line="+12"/>
+        <location line="+17"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-29"/>
         <source>The patient details could not be saved.</source>
         <translation>No se pudieron guardar los datos del paciente.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace With Mine</source>
+        <translation>Reemplazar por los míos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Theirs</source>
+        <translation>Ver los del otro puesto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another workstation changed this night&apos;s patient details after you opened them (the patient is now &quot;%1&quot;).
+
+Replace them with yours?</source>
+        <translation>Otro puesto de trabajo cambió los datos del paciente de esta noche después de que usted los abriera (ahora el paciente es «%1»).
+
+¿Reemplazarlos por los suyos?</translation>
     </message>
     <message>
         <location filename="../../patient/ui/unitentry.cpp" line="+122"/>
@@ -1123,13 +1148,13 @@ Download them first?</source>
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+138"/>
+        <location filename="../../app/mainwindow.cpp" line="+175"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../app/mainwindow.cpp" line="+15"/>
+        <location filename="../../app/mainwindow.cpp" line="+17"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
@@ -1217,7 +1242,7 @@ Download them first?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>No hay ningún dispositivo conectado. Para descargar o configurar, conecte primero el dispositivo.</translation>
     </message>
@@ -1464,7 +1489,7 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
 <context>
     <name>MyTreeViewModel</name>
     <message>
-        <location filename="../../app/mytreeviewmodel.cpp" line="+93"/>
+        <location filename="../../app/mytreeviewmodel.cpp" line="+121"/>
         <source>MMM-yyyy</source>
         <translation>MMM-yyyy</translation>
     </message>
@@ -1616,7 +1641,7 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
         <translation>Noche del %1</translation>
     </message>
     <message>
-        <location filename="../../night/nightview.cpp" line="+29"/>
+        <location filename="../../night/nightview.cpp" line="+30"/>
         <source>Oxygen level</source>
         <translation>Nivel de O2</translation>
     </message>
@@ -1651,7 +1676,7 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
         <translation>Exportar eventos a CSV</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</source>
         <translation>Tiempo válido %1 de %2 registrados · %3 eventos del 3 % (ODI %4/h) · %5 eventos del 4 % (ODI %6/h)</translation>
     </message>
@@ -1661,18 +1686,18 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
         <translation>%1   SpO2 %2 %   Pulso %3 bpm</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+8"/>
+        <location line="+30"/>
+        <location line="+10"/>
         <source>Export events</source>
         <translation>Exportar eventos</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>The events could not be saved: %1</source>
         <translation>No se pudieron guardar los eventos: %1</translation>
     </message>
@@ -1693,7 +1718,7 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+289"/>
+        <location filename="../../storage/recordingstore.cpp" line="+327"/>
         <source>stored</source>
         <translation>guardado</translation>
     </message>
@@ -2018,6 +2043,98 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
     </message>
 </context>
 <context>
+    <name>ServerCopyRun</name>
+    <message>
+        <location filename="../../app/servercopyrun.cpp" line="+34"/>
+        <location line="+9"/>
+        <location line="+17"/>
+        <source>Copy to the clinic server</source>
+        <translation>Copiar al servidor de la clínica</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The clinic server could not be opened, nothing was copied: %1</source>
+        <translation>No se pudo abrir el servidor de la clínica, no se copió nada: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copying this computer&apos;s nights to the clinic server...</source>
+        <translation>Copiando las noches de este equipo al servidor de la clínica...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>its recording file on this computer is missing or cannot be read</source>
+        <translation>su archivo de registro en este equipo falta o no se puede leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not store it (connection or rights)</source>
+        <translation>el servidor no la guardó (conexión o permisos)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server holds a different file for this night</source>
+        <translation>el servidor tiene un archivo distinto para esta noche</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This computer&apos;s store could not be read; nothing was copied.</source>
+        <translation>No se pudieron leer los datos de este equipo; no se copió nada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The copy was cancelled; what was copied so far is complete on the server.</source>
+        <translation>Copia cancelada; lo copiado hasta ahora está completo en el servidor.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n night(s) copied to the clinic server.</source>
+        <translation>
+            <numerusform>%n noche copiada al servidor de la clínica.</numerusform>
+            <numerusform>%n noches copiadas al servidor de la clínica.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n night(s) were there already.</source>
+        <translation>
+            <numerusform>%n noche ya estaba allí.</numerusform>
+            <numerusform>%n noches ya estaban allí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n night(s) had been removed on the server and were not brought back.</source>
+        <translation>
+            <numerusform>%n noche se había eliminado en el servidor y no se restauró.</numerusform>
+            <numerusform>%n noches se habían eliminado en el servidor y no se restauraron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n night(s) could not be copied:</source>
+        <translation>
+            <numerusform>No se pudo copiar %n noche:</numerusform>
+            <numerusform>No se pudieron copiar %n noches:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, night of %2: %3</source>
+        <translation>%1, noche del %2: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing was changed or deleted on this computer.</source>
+        <translation>No se modificó ni se eliminó nada en este equipo.</translation>
+    </message>
+</context>
+<context>
     <name>SetDataDirDlg</name>
     <message>
         <location filename="../../app/setdatadirdlg.ui" line="+14"/>
@@ -2229,7 +2346,7 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
         <translation>Examinar…</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+54"/>
+        <location filename="../../app/settingdlg.cpp" line="+58"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -2239,17 +2356,19 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>Save in</source>
         <translation>Guardar en</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+31"/>
-        <location line="+21"/>
+        <location line="+29"/>
+        <location line="+8"/>
+        <location line="+18"/>
         <location line="+9"/>
         <location line="+9"/>
-        <location line="+63"/>
+        <location line="+69"/>
         <location line="+9"/>
         <location line="+24"/>
         <location line="+3"/>
@@ -2258,23 +2377,38 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-198"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>El idioma se ha cambiado. Reinicie el programa para aplicar el cambio.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+114"/>
+        <location line="+22"/>
+        <source>Nocturnix keeps its nights in the new place from its next start.</source>
+        <translation>A partir del próximo inicio, Nocturnix guardará sus noches en el nuevo lugar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The password could not be kept in the desktop&apos;s secret store and was not kept anywhere else; Nocturnix asks for it at each start.</source>
+        <translation>No se pudo guardar la contraseña en el llavero del escritorio y no se guardó en ningún otro sitio; Nocturnix la pedirá en cada inicio.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Please enter the name of the database on the clinic server.</source>
+        <translation>Introduzca el nombre de la base de datos en el servidor de la clínica.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+120"/>
         <source>Can not select subdirectory.</source>
         <translation>No se puede seleccionar una subcarpeta de la carpeta de datos actual.</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-110"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>La carpeta seleccionada ya contiene una base de datos. Seleccione otra carpeta.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>The database could not be opened in %1.</source>
         <translation>No se pudo abrir la base de datos en %1.</translation>
     </message>
@@ -2320,7 +2454,7 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
         <translation>No hay suficiente espacio libre en %1: los datos necesitan %2, pero solo hay %3 libres. No se movió nada.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-236"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Introduzca una fecha de nacimiento correcta.</translation>
@@ -2334,6 +2468,172 @@ Una noche eliminada no se vuelve a descargar nunca del dispositivo.</translation
         <location line="+1"/>
         <source>Please enter the correct height</source>
         <translation>Introduzca una altura correcta.</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLocationBox</name>
+    <message>
+        <location filename="../../app/storagelocationbox.cpp" line="+37"/>
+        <source>Where your nights are kept</source>
+        <translation>Dónde se guardan sus noches</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This computer</source>
+        <translation>Este equipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A clinic server</source>
+        <translation>Un servidor de la clínica</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>server name, address or socket directory</source>
+        <translation>nombre del servidor, dirección o carpeta del socket</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Required</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Required, server name verified</source>
+        <translation>Obligatorio, nombre del servidor verificado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Server:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database:</source>
+        <translation>Base de datos:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encryption (TLS):</source>
+        <translation>Cifrado (TLS):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test connection</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy this computer&apos;s nights to the clinic server</source>
+        <translation>Copiar las noches de este equipo al servidor de la clínica</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>This desktop has no secret store to keep the password in. Nocturnix keeps it nowhere and asks for it at each start.</source>
+        <translation>Este escritorio no tiene un llavero donde guardar la contraseña. Nocturnix no la guarda en ningún sitio y la pide en cada inicio.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+23"/>
+        <source>Please enter the name of the database on the clinic server.</source>
+        <translation>Introduzca el nombre de la base de datos en el servidor de la clínica.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connecting to the clinic server...</source>
+        <translation>Conectando con el servidor de la clínica...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The connection works: Nocturnix can keep its nights on this server.</source>
+        <translation>La conexión funciona: Nocturnix puede guardar sus noches en este servidor.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection does not work: %1</source>
+        <translation>La conexión no funciona: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreOpener</name>
+    <message>
+        <location filename="../../app/storeopener.cpp" line="+30"/>
+        <location line="+45"/>
+        <source>Clinic server not reachable</source>
+        <translation>No se puede acceder al servidor de la clínica</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>The clinic server setting &quot;%1&quot; cannot be understood, so this computer&apos;s store is used. Please choose the server again in Options.</source>
+        <translation>No se puede interpretar la configuración del servidor de la clínica «%1», por lo que se usan los datos de este equipo. Vuelva a elegir el servidor en Opciones.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The clinic server %1 cannot be reached, so the nights kept there cannot be shown.
+
+%2
+
+Try again, or use this computer&apos;s store until the next start?</source>
+        <translation>No se puede acceder al servidor de la clínica %1, por lo que no se pueden mostrar las noches guardadas en él.
+
+%2
+
+¿Volver a intentarlo o usar los datos de este equipo hasta el próximo inicio?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use This Computer&apos;s Store</source>
+        <translation>Usar los datos de este equipo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>your account</source>
+        <translation>su cuenta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clinic server</source>
+        <translation>Servidor de la clínica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password of %1 on the clinic server %2:</source>
+        <translation>Contraseña de %1 en el servidor de la clínica %2:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Nights kept on the clinic server %1</source>
+        <translation>Noches guardadas en el servidor de la clínica %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nights kept on this computer</source>
+        <translation>Noches guardadas en este equipo</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+104"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
         <source>Data directory not available</source>
         <translation>Dossier de données indisponible</translation>
     </message>
@@ -893,13 +893,38 @@ Les télécharger d&apos;abord&#xa0;?</numerusform>
     <message>
         <location line="+96"/>
         <location line="+12"/>
+        <location line="+17"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-29"/>
         <source>The patient details could not be saved.</source>
         <translation>Les informations du patient n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace With Mine</source>
+        <translation>Remplacer par les miennes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Theirs</source>
+        <translation>Afficher les leurs</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another workstation changed this night&apos;s patient details after you opened them (the patient is now &quot;%1&quot;).
+
+Replace them with yours?</source>
+        <translation>Un autre poste de travail a modifié les informations du patient de cette nuit après que vous les avez ouvertes (le patient est maintenant «&#xa0;%1&#xa0;»).
+
+Les remplacer par les vôtres&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../patient/ui/unitentry.cpp" line="+122"/>
@@ -1123,13 +1148,13 @@ Les télécharger d&apos;abord&#xa0;?</numerusform>
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+138"/>
+        <location filename="../../app/mainwindow.cpp" line="+175"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../app/mainwindow.cpp" line="+15"/>
+        <location filename="../../app/mainwindow.cpp" line="+17"/>
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
@@ -1217,7 +1242,7 @@ Les télécharger d&apos;abord&#xa0;?</numerusform>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>Aucun appareil connecté. Pour télécharger et configurer, connectez d&apos;abord l&apos;appareil.</translation>
     </message>
@@ -1464,7 +1489,7 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
 <context>
     <name>MyTreeViewModel</name>
     <message>
-        <location filename="../../app/mytreeviewmodel.cpp" line="+93"/>
+        <location filename="../../app/mytreeviewmodel.cpp" line="+121"/>
         <source>MMM-yyyy</source>
         <translation>MMM-yyyy</translation>
     </message>
@@ -1616,7 +1641,7 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
         <translation>Nuit du %1</translation>
     </message>
     <message>
-        <location filename="../../night/nightview.cpp" line="+29"/>
+        <location filename="../../night/nightview.cpp" line="+30"/>
         <source>Oxygen level</source>
         <translation>Niveau d&apos;oxygène</translation>
     </message>
@@ -1651,7 +1676,7 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
         <translation>Exporter les événements en CSV</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</source>
         <translation>Temps valide %1 sur %2 enregistrés · %3 événements de 3&#xa0;% (ODI %4/h) · %5 événements de 4&#xa0;% (ODI %6/h)</translation>
     </message>
@@ -1661,18 +1686,18 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
         <translation>%1   SpO2 %2 %   Pouls %3 bpm</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+8"/>
+        <location line="+30"/>
+        <location line="+10"/>
         <source>Export events</source>
         <translation>Exporter les événements</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>The events could not be saved: %1</source>
         <translation>Impossible d&apos;enregistrer les événements&#xa0;: %1</translation>
     </message>
@@ -1693,7 +1718,7 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+289"/>
+        <location filename="../../storage/recordingstore.cpp" line="+327"/>
         <source>stored</source>
         <translation>enregistré</translation>
     </message>
@@ -2018,6 +2043,98 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
     </message>
 </context>
 <context>
+    <name>ServerCopyRun</name>
+    <message>
+        <location filename="../../app/servercopyrun.cpp" line="+34"/>
+        <location line="+9"/>
+        <location line="+17"/>
+        <source>Copy to the clinic server</source>
+        <translation>Copier vers le serveur de la clinique</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The clinic server could not be opened, nothing was copied: %1</source>
+        <translation>Impossible d&apos;ouvrir le serveur de la clinique, rien n&apos;a été copié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copying this computer&apos;s nights to the clinic server...</source>
+        <translation>Copie des nuits de cet ordinateur vers le serveur de la clinique...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>its recording file on this computer is missing or cannot be read</source>
+        <translation>son fichier d&apos;enregistrement sur cet ordinateur est manquant ou illisible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not store it (connection or rights)</source>
+        <translation>le serveur ne l&apos;a pas enregistrée (connexion ou droits)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server holds a different file for this night</source>
+        <translation>le serveur contient un autre fichier pour cette nuit</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This computer&apos;s store could not be read; nothing was copied.</source>
+        <translation>Les données de cet ordinateur n&apos;ont pas pu être lues&#xa0;; rien n&apos;a été copié.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The copy was cancelled; what was copied so far is complete on the server.</source>
+        <translation>Copie annulée&#xa0;; ce qui a déjà été copié est complet sur le serveur.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n night(s) copied to the clinic server.</source>
+        <translation>
+            <numerusform>%n nuit copiée vers le serveur de la clinique.</numerusform>
+            <numerusform>%n nuits copiées vers le serveur de la clinique.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n night(s) were there already.</source>
+        <translation>
+            <numerusform>%n nuit s&apos;y trouvait déjà.</numerusform>
+            <numerusform>%n nuits s&apos;y trouvaient déjà.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n night(s) had been removed on the server and were not brought back.</source>
+        <translation>
+            <numerusform>%n nuit avait été supprimée sur le serveur et n&apos;a pas été rétablie.</numerusform>
+            <numerusform>%n nuits avaient été supprimées sur le serveur et n&apos;ont pas été rétablies.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n night(s) could not be copied:</source>
+        <translation>
+            <numerusform>%n nuit n&apos;a pas pu être copiée&#xa0;:</numerusform>
+            <numerusform>%n nuits n&apos;ont pas pu être copiées&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, night of %2: %3</source>
+        <translation>%1, nuit du %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing was changed or deleted on this computer.</source>
+        <translation>Rien n&apos;a été modifié ni supprimé sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>SetDataDirDlg</name>
     <message>
         <location filename="../../app/setdatadirdlg.ui" line="+14"/>
@@ -2229,7 +2346,7 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+54"/>
+        <location filename="../../app/settingdlg.cpp" line="+58"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2239,17 +2356,19 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>Save in</source>
         <translation>Enregistrer dans</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+31"/>
-        <location line="+21"/>
+        <location line="+29"/>
+        <location line="+8"/>
+        <location line="+18"/>
         <location line="+9"/>
         <location line="+9"/>
-        <location line="+63"/>
+        <location line="+69"/>
         <location line="+9"/>
         <location line="+24"/>
         <location line="+3"/>
@@ -2258,23 +2377,38 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
         <translation>Message</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-198"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>La langue a été modifiée. Veuillez redémarrer le logiciel pour appliquer ce changement.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+114"/>
+        <location line="+22"/>
+        <source>Nocturnix keeps its nights in the new place from its next start.</source>
+        <translation>À partir du prochain démarrage, Nocturnix conservera ses nuits au nouvel emplacement.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The password could not be kept in the desktop&apos;s secret store and was not kept anywhere else; Nocturnix asks for it at each start.</source>
+        <translation>Le mot de passe n&apos;a pas pu être conservé dans le trousseau du bureau et n&apos;a été conservé nulle part ailleurs&#xa0;; Nocturnix le demandera à chaque démarrage.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Please enter the name of the database on the clinic server.</source>
+        <translation>Veuillez saisir le nom de la base de données sur le serveur de la clinique.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+120"/>
         <source>Can not select subdirectory.</source>
         <translation>Impossible de sélectionner un sous-dossier du dossier de données actuel.</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-110"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>Le dossier sélectionné contient déjà une base de données. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>The database could not be opened in %1.</source>
         <translation>Impossible d&apos;ouvrir la base de données dans %1.</translation>
     </message>
@@ -2320,7 +2454,7 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
         <translation>Espace libre insuffisant dans %1 : les données nécessitent %2, mais seuls %3 sont libres. Rien n&apos;a été déplacé.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-236"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Veuillez saisir une date de naissance valide.</translation>
@@ -2334,6 +2468,172 @@ Une nuit supprimée n&apos;est plus jamais retéléchargée depuis l&apos;appare
         <location line="+1"/>
         <source>Please enter the correct height</source>
         <translation>Veuillez saisir une taille valide.</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLocationBox</name>
+    <message>
+        <location filename="../../app/storagelocationbox.cpp" line="+37"/>
+        <source>Where your nights are kept</source>
+        <translation>Où vos nuits sont conservées</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This computer</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A clinic server</source>
+        <translation>Un serveur de la clinique</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>server name, address or socket directory</source>
+        <translation>nom du serveur, adresse ou dossier du socket</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Required</source>
+        <translation>Obligatoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Required, server name verified</source>
+        <translation>Obligatoire, nom du serveur vérifié</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Server:</source>
+        <translation>Serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Port&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database:</source>
+        <translation>Base de données&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User:</source>
+        <translation>Utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encryption (TLS):</source>
+        <translation>Chiffrement (TLS)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy this computer&apos;s nights to the clinic server</source>
+        <translation>Copier les nuits de cet ordinateur vers le serveur de la clinique</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>This desktop has no secret store to keep the password in. Nocturnix keeps it nowhere and asks for it at each start.</source>
+        <translation>Ce bureau n&apos;a pas de trousseau où conserver le mot de passe. Nocturnix ne le conserve nulle part et le demande à chaque démarrage.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+23"/>
+        <source>Please enter the name of the database on the clinic server.</source>
+        <translation>Veuillez saisir le nom de la base de données sur le serveur de la clinique.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connecting to the clinic server...</source>
+        <translation>Connexion au serveur de la clinique...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The connection works: Nocturnix can keep its nights on this server.</source>
+        <translation>La connexion fonctionne&#xa0;: Nocturnix peut conserver ses nuits sur ce serveur.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection does not work: %1</source>
+        <translation>La connexion ne fonctionne pas&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreOpener</name>
+    <message>
+        <location filename="../../app/storeopener.cpp" line="+30"/>
+        <location line="+45"/>
+        <source>Clinic server not reachable</source>
+        <translation>Serveur de la clinique injoignable</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>The clinic server setting &quot;%1&quot; cannot be understood, so this computer&apos;s store is used. Please choose the server again in Options.</source>
+        <translation>Le réglage du serveur de la clinique «&#xa0;%1&#xa0;» ne peut pas être interprété&#xa0;; les données de cet ordinateur sont donc utilisées. Veuillez choisir à nouveau le serveur dans Options.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The clinic server %1 cannot be reached, so the nights kept there cannot be shown.
+
+%2
+
+Try again, or use this computer&apos;s store until the next start?</source>
+        <translation>Le serveur de la clinique %1 est injoignable&#xa0;; les nuits qui y sont conservées ne peuvent donc pas être affichées.
+
+%2
+
+Réessayer, ou utiliser les données de cet ordinateur jusqu&apos;au prochain démarrage&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use This Computer&apos;s Store</source>
+        <translation>Utiliser les données de cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>your account</source>
+        <translation>votre compte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clinic server</source>
+        <translation>Serveur de la clinique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password of %1 on the clinic server %2:</source>
+        <translation>Mot de passe de %1 sur le serveur de la clinique %2&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Nights kept on the clinic server %1</source>
+        <translation>Nuits conservées sur le serveur de la clinique %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nights kept on this computer</source>
+        <translation>Nuits conservées sur cet ordinateur</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../../app/appshell.cpp" line="+104"/>
+        <location filename="../../app/appshell.cpp" line="+106"/>
         <source>Data directory not available</source>
         <translation>Cartella dei dati non disponibile</translation>
     </message>
@@ -893,13 +893,38 @@ Scaricarle prima?</numerusform>
     <message>
         <location line="+96"/>
         <location line="+12"/>
+        <location line="+17"/>
         <source>Message</source>
         <translation>Messaggio</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-29"/>
         <source>The patient details could not be saved.</source>
         <translation>Impossibile salvare i dati del paziente.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>(no name)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace With Mine</source>
+        <translation>Sostituisci con i miei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Theirs</source>
+        <translation>Mostra i loro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another workstation changed this night&apos;s patient details after you opened them (the patient is now &quot;%1&quot;).
+
+Replace them with yours?</source>
+        <translation>Un&apos;altra postazione ha modificato i dati del paziente di questa notte dopo che sono stati aperti qui (ora il paziente è &quot;%1&quot;).
+
+Sostituirli con quelli inseriti qui?</translation>
     </message>
     <message>
         <location filename="../../patient/ui/unitentry.cpp" line="+122"/>
@@ -1123,13 +1148,13 @@ Scaricarle prima?</numerusform>
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow.ui" line="+9"/>
-        <location filename="../../app/mainwindow.cpp" line="+138"/>
+        <location filename="../../app/mainwindow.cpp" line="+175"/>
         <source>Nocturnix</source>
         <translation>Nocturnix</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../app/mainwindow.cpp" line="+15"/>
+        <location filename="../../app/mainwindow.cpp" line="+17"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
@@ -1217,7 +1242,7 @@ Scaricarle prima?</numerusform>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>No Device connected now. To Download and Configure, you need to connect to the device first.</source>
         <translation>Nessun dispositivo connesso. Per scaricare o configurare, collegare prima il dispositivo.</translation>
     </message>
@@ -1464,7 +1489,7 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
 <context>
     <name>MyTreeViewModel</name>
     <message>
-        <location filename="../../app/mytreeviewmodel.cpp" line="+93"/>
+        <location filename="../../app/mytreeviewmodel.cpp" line="+121"/>
         <source>MMM-yyyy</source>
         <translation>MMM-yyyy</translation>
     </message>
@@ -1616,7 +1641,7 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
         <translation>Notte del %1</translation>
     </message>
     <message>
-        <location filename="../../night/nightview.cpp" line="+29"/>
+        <location filename="../../night/nightview.cpp" line="+30"/>
         <source>Oxygen level</source>
         <translation>Livello O2</translation>
     </message>
@@ -1651,7 +1676,7 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
         <translation>Esporta eventi in CSV</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Valid time %1 of %2 recorded · %3 events of 3 % (ODI %4/h) · %5 events of 4 % (ODI %6/h)</source>
         <translation>Tempo valido %1 su %2 registrati · %3 eventi del 3 % (ODI %4/h) · %5 eventi del 4 % (ODI %6/h)</translation>
     </message>
@@ -1661,18 +1686,18 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
         <translation>%1   SpO2 %2 %   Polso %3 bpm</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+8"/>
+        <location line="+30"/>
+        <location line="+10"/>
         <source>Export events</source>
         <translation>Esporta eventi</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>The events could not be saved: %1</source>
         <translation>Impossibile salvare gli eventi: %1</translation>
     </message>
@@ -1693,7 +1718,7 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
 <context>
     <name>RecordingStore</name>
     <message>
-        <location filename="../../storage/recordingstore.cpp" line="+289"/>
+        <location filename="../../storage/recordingstore.cpp" line="+327"/>
         <source>stored</source>
         <translation>salvato</translation>
     </message>
@@ -2018,6 +2043,98 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
     </message>
 </context>
 <context>
+    <name>ServerCopyRun</name>
+    <message>
+        <location filename="../../app/servercopyrun.cpp" line="+34"/>
+        <location line="+9"/>
+        <location line="+17"/>
+        <source>Copy to the clinic server</source>
+        <translation>Copia sul server della clinica</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>The clinic server could not be opened, nothing was copied: %1</source>
+        <translation>Impossibile aprire il server della clinica, non è stato copiato nulla: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copying this computer&apos;s nights to the clinic server...</source>
+        <translation>Copia delle notti di questo computer sul server della clinica...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>its recording file on this computer is missing or cannot be read</source>
+        <translation>il suo file di registrazione su questo computer manca o non è leggibile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not store it (connection or rights)</source>
+        <translation>il server non l&apos;ha salvata (connessione o permessi)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server holds a different file for this night</source>
+        <translation>il server contiene un file diverso per questa notte</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This computer&apos;s store could not be read; nothing was copied.</source>
+        <translation>Impossibile leggere i dati di questo computer; non è stato copiato nulla.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The copy was cancelled; what was copied so far is complete on the server.</source>
+        <translation>Copia annullata; quanto copiato finora è completo sul server.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n night(s) copied to the clinic server.</source>
+        <translation>
+            <numerusform>%n notte copiata sul server della clinica.</numerusform>
+            <numerusform>%n notti copiate sul server della clinica.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n night(s) were there already.</source>
+        <translation>
+            <numerusform>%n notte era già presente.</numerusform>
+            <numerusform>%n notti erano già presenti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n night(s) had been removed on the server and were not brought back.</source>
+        <translation>
+            <numerusform>%n notte era stata rimossa sul server e non è stata ripristinata.</numerusform>
+            <numerusform>%n notti erano state rimosse sul server e non sono state ripristinate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n night(s) could not be copied:</source>
+        <translation>
+            <numerusform>Impossibile copiare %n notte:</numerusform>
+            <numerusform>Impossibile copiare %n notti:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, night of %2: %3</source>
+        <translation>%1, notte del %2: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing was changed or deleted on this computer.</source>
+        <translation>Su questo computer non è stato modificato né eliminato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>SetDataDirDlg</name>
     <message>
         <location filename="../../app/setdatadirdlg.ui" line="+14"/>
@@ -2229,7 +2346,7 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
         <translation>Sfoglia…</translation>
     </message>
     <message>
-        <location filename="../../app/settingdlg.cpp" line="+54"/>
+        <location filename="../../app/settingdlg.cpp" line="+58"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2239,17 +2356,19 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>Save in</source>
         <translation>Salva in</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+31"/>
-        <location line="+21"/>
+        <location line="+29"/>
+        <location line="+8"/>
+        <location line="+18"/>
         <location line="+9"/>
         <location line="+9"/>
-        <location line="+63"/>
+        <location line="+69"/>
         <location line="+9"/>
         <location line="+24"/>
         <location line="+3"/>
@@ -2258,23 +2377,38 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
         <translation>Messaggio</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-198"/>
         <source>The language setting is successful, please restart the software to take effect</source>
         <translation>Lingua impostata. Riavviare il programma per applicare la modifica.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+114"/>
+        <location line="+22"/>
+        <source>Nocturnix keeps its nights in the new place from its next start.</source>
+        <translation>Dal prossimo avvio Nocturnix conserverà le notti nella nuova posizione.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The password could not be kept in the desktop&apos;s secret store and was not kept anywhere else; Nocturnix asks for it at each start.</source>
+        <translation>Impossibile conservare la password nel portachiavi del desktop, e non è stata conservata altrove; Nocturnix la chiederà a ogni avvio.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Please enter the name of the database on the clinic server.</source>
+        <translation>Inserire il nome del database sul server della clinica.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+120"/>
         <source>Can not select subdirectory.</source>
         <translation>Impossibile selezionare una sottocartella dell&apos;attuale posizione dei dati.</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-110"/>
         <source>The selected directory already holds a database. Please select another directory.</source>
         <translation>La cartella selezionata contiene già un database. Selezionare un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>The database could not be opened in %1.</source>
         <translation>Impossibile aprire il database in %1.</translation>
     </message>
@@ -2320,7 +2454,7 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
         <translation>Spazio libero insufficiente in %1: i dati richiedono %2, ma sono liberi solo %3. Non è stato spostato nulla.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-236"/>
         <location filename="../../patient/ui/unitentry.cpp" line="+1"/>
         <source>Please enter the correct birthday</source>
         <translation>Inserire una data di nascita valida.</translation>
@@ -2334,6 +2468,172 @@ Una notte rimossa non verrà mai più scaricata dal dispositivo.</translation>
         <location line="+1"/>
         <source>Please enter the correct height</source>
         <translation>Inserire un&apos;altezza valida.</translation>
+    </message>
+</context>
+<context>
+    <name>StorageLocationBox</name>
+    <message>
+        <location filename="../../app/storagelocationbox.cpp" line="+37"/>
+        <source>Where your nights are kept</source>
+        <translation>Dove sono conservate le notti</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This computer</source>
+        <translation>Questo computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A clinic server</source>
+        <translation>Un server della clinica</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>server name, address or socket directory</source>
+        <translation>nome del server, indirizzo o cartella del socket</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Off</source>
+        <translation>Disattivata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Required</source>
+        <translation>Obbligatoria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Required, server name verified</source>
+        <translation>Obbligatoria, nome del server verificato</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User:</source>
+        <translation>Utente:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encryption (TLS):</source>
+        <translation>Crittografia (TLS):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test connection</source>
+        <translation>Verifica connessione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy this computer&apos;s nights to the clinic server</source>
+        <translation>Copia le notti di questo computer sul server della clinica</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>This desktop has no secret store to keep the password in. Nocturnix keeps it nowhere and asks for it at each start.</source>
+        <translation>Questo desktop non ha un portachiavi in cui conservare la password. Nocturnix non la conserva da nessuna parte e la chiede a ogni avvio.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+23"/>
+        <source>Please enter the name of the database on the clinic server.</source>
+        <translation>Inserire il nome del database sul server della clinica.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connecting to the clinic server...</source>
+        <translation>Connessione al server della clinica...</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The connection works: Nocturnix can keep its nights on this server.</source>
+        <translation>La connessione funziona: Nocturnix può conservare le notti su questo server.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection does not work: %1</source>
+        <translation>La connessione non funziona: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreOpener</name>
+    <message>
+        <location filename="../../app/storeopener.cpp" line="+30"/>
+        <location line="+45"/>
+        <source>Clinic server not reachable</source>
+        <translation>Server della clinica non raggiungibile</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>The clinic server setting &quot;%1&quot; cannot be understood, so this computer&apos;s store is used. Please choose the server again in Options.</source>
+        <translation>Impossibile interpretare l&apos;impostazione del server della clinica &quot;%1&quot;, quindi vengono usati i dati di questo computer. Scegliere di nuovo il server in Opzioni.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The clinic server %1 cannot be reached, so the nights kept there cannot be shown.
+
+%2
+
+Try again, or use this computer&apos;s store until the next start?</source>
+        <translation>Il server della clinica %1 non è raggiungibile, quindi non è possibile mostrare le notti conservate lì.
+
+%2
+
+Riprovare, oppure usare i dati di questo computer fino al prossimo avvio?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use This Computer&apos;s Store</source>
+        <translation>Usa i dati di questo computer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>your account</source>
+        <translation>il proprio account</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clinic server</source>
+        <translation>Server della clinica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password of %1 on the clinic server %2:</source>
+        <translation>Password per %1 sul server della clinica %2:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Nights kept on the clinic server %1</source>
+        <translation>Notti conservate sul server della clinica %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nights kept on this computer</source>
+        <translation>Notti conservate su questo computer</translation>
     </message>
 </context>
 <context>
