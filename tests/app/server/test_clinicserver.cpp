@@ -34,6 +34,7 @@
 #include "secretstore.h"
 #include "servercopyrun.h"
 #include "servertreerefresh.h"
+#include "sqldialect.h"
 #include "settingdlg.h"
 #include "storagelocationbox.h"
 #include "storeopener.h"
@@ -484,6 +485,19 @@ void TestClinicServer::treeFollowsAnotherWorkstation()
     QVERIFY(refreshed.count() > 0 || refreshed.wait(30000));
     QCOMPARE(model.rowCount(), 1);
     QVERIFY(model.find(sn, checkTimeOf(7)).isValid());
+
+    // A mark and a removal made elsewhere arrive the same way. The statements
+    // stand for the other workstation's writes, each with its notification.
+    const QString notify = QStringLiteral("notify %1").arg(SqlDialect::changeChannel());
+    refreshed.clear();
+    QVERIFY(m_server.execute(database, {QStringLiteral("update tb_check set remarks = 'snoring' where checktime = '%1'")
+                                            .arg(checkTimeOf(7)),
+                                        notify}));
+    QTRY_COMPARE_WITH_TIMEOUT(model.find(sn, checkTimeOf(7)).data(MyTreeViewModel::RemarkRole).toString(),
+                              QString("snoring"), 30000);
+    QVERIFY(m_server.execute(database, {QStringLiteral("delete from tb_check where checktime = '%1'").arg(checkTimeOf(7)),
+                                        notify}));
+    QTRY_VERIFY_WITH_TIMEOUT(!model.find(sn, checkTimeOf(7)).isValid(), 30000);
 }
 
 void TestClinicServer::windowSaysWhichStoreItShows_data()
