@@ -43,8 +43,10 @@ int DemoCommand::run(const QCommandLineParser &args)
 {
     const QString dataDir = args.value(QStringLiteral("data-dir"));
     DemoGenerator demo;
-    if (args.isSet(QStringLiteral("end")))
-        demo.shiftDays(DemoGenerator::daysUntil(endDate(args.value(QStringLiteral("end")))));
+    // Without --end the nights lead up to today, as the help says.
+    const QDate end = args.isSet(QStringLiteral("end")) ? endDate(args.value(QStringLiteral("end")))
+                                                        : QDate::currentDate();
+    demo.shiftDays(DemoGenerator::daysUntil(end));
     const QString database = args.value(QStringLiteral("database"));
     const bool ok =
         demo.generate(dataDir, database.isEmpty() ? StorageLocation() : StorageLocation::fromUri(database));

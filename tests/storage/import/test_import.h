@@ -50,6 +50,7 @@ private slots:
     void helpListsImportAndDemo();
     void demoBuildsThreeRecorders();
     void demoIsRepeatable();
+    void demoEndsTodayByDefault();
 
 private:
     struct Result

@@ -90,7 +90,8 @@ void TestImportTool::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_demoDir = m_dir.filePath(QStringLiteral("demo"));
-    const Result r = tool({QStringLiteral("demo"), QStringLiteral("--data-dir"), m_demoDir});
+    const Result r = tool({QStringLiteral("demo"), QStringLiteral("--data-dir"), m_demoDir, QStringLiteral("--end"),
+                           QStringLiteral("2026-02-09")});
     QVERIFY2(r.exitCode == 0, r.err.constData());
 }
 
@@ -271,14 +272,29 @@ void TestImportTool::demoBuildsThreeRecorders()
 void TestImportTool::demoIsRepeatable()
 {
     const QString again = m_dir.filePath(QStringLiteral("demo-again"));
-    QCOMPARE(tool({"demo", "--data-dir", again}).exitCode, 0);
+    QCOMPARE(tool({"demo", "--data-dir", again, "--end", "2026-02-09"}).exitCode, 0);
     const QMap<QString, QByteArray> files = filesBelow(m_demoDir);
     QVERIFY(files.size() >= 60);
     QVERIFY(files == filesBelow(again));
 
     // A second run on the same directory finds every night stored.
-    const Result r = tool({"demo", "--data-dir", m_demoDir});
+    const Result r = tool({"demo", "--data-dir", m_demoDir, "--end", "2026-02-09"});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out.count(" 0 nights stored"), 3);
     QVERIFY(files == filesBelow(m_demoDir));
+}
+
+void TestImportTool::demoEndsTodayByDefault()
+{
+    const QString fresh = m_dir.filePath(QStringLiteral("demo-today"));
+    const QDate before = QDate::currentDate();
+    QCOMPARE(tool({"demo", "--data-dir", fresh}).exitCode, 0);
+    QDate newest;
+    for (const QString &name : filesBelow(fresh).keys()) {
+        const QDate start = QDate::fromString(QFileInfo(name).fileName().left(8), QStringLiteral("yyyyMMdd"));
+        if (start.isValid() && (!newest.isValid() || start > newest))
+            newest = start;
+    }
+    // The last night starts on the evening before the end day, or just after midnight.
+    QVERIFY2(newest >= before.addDays(-1) && newest <= QDate::currentDate(), qPrintable(newest.toString(Qt::ISODate)));
 }
