@@ -33,18 +33,23 @@ QString RecordDatabase::connectionName()
     return QStringLiteral("OxvaneConnection");
 }
 
+void RecordDatabase::beginOpenLocked(const QString &dataDir, Driver driver, const StorageLocation &location)
+{
+    m_opened = false;
+    m_damaged = false;
+    m_repairPending = false;
+    m_dataDir = dataDir;
+    m_driver = driver;
+    m_location = location;
+    m_lastError.clear();
+}
+
 bool RecordDatabase::openAt(const QString &dataDir, Repair when)
 {
     Q_INIT_RESOURCE(resources);
     {
         QMutexLocker lock(&m_mutex);
-        m_opened = false;
-        m_damaged = false;
-        m_repairPending = false;
-        m_dataDir = dataDir;
-        m_driver = Driver::Sqlite;
-        m_location = StorageLocation::thisComputer();
-        m_lastError.clear();
+        beginOpenLocked(dataDir, Driver::Sqlite, StorageLocation::thisComputer());
         if (!useConnection(SqlDialect::qtDriver(m_driver)))
             return false;
         m_db.setHostName(QStringLiteral("Oxvane"));

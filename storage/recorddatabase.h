@@ -158,6 +158,8 @@ private:
     bool runServerSchema();
     void notifyLocked(const QString &what);
     bool useConnection(const QString &driver);
+    // The state of a new open, under the lock: closed, undamaged, nothing pending.
+    void beginOpenLocked(const QString &dataDir, SqlDialect::Driver driver, const StorageLocation &location);
     void runSchemaScript();
     void renameHighestSpo2Column();
     void repair();

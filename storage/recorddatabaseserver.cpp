@@ -41,13 +41,7 @@ bool RecordDatabase::openServer(const StorageLocation &location, const QString &
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_opened = false;
-        m_damaged = false;
-        m_repairPending = false;
-        m_dataDir = cacheDir;
-        m_driver = Driver::Postgres;
-        m_location = location;
-        m_lastError.clear();
+        beginOpenLocked(cacheDir, Driver::Postgres, location);
         if (!location.isServer() || !location.isValid()) {
             m_lastError = QStringLiteral("not a server location");
             return false;
