@@ -547,8 +547,7 @@ void MainWindow::on_btnSetting_clicked()
 
 ReportInput MainWindow::reportInput() const
 {
-    const MySingleton &open = MySingleton::instance();
-    return ReportInput::fromOpenRecording(open.recording(), open.patientController());
+    return MySingleton::instance().reportInput();
 }
 
 bool MainWindow::hasSelectedReport() const

@@ -1,8 +1,7 @@
 #include "mysingleton.h"
 
-#include "appconfig.h"
 #include "buildconfig.h"
-#include "datadirectory.h"
+#include "filedigest.h"
 #include "recorddatabase.h"
 #include "oxidatacontroller.h"
 #include "patientcontroller.h"
@@ -21,24 +20,34 @@ MySingleton::MySingleton()
 
 bool MySingleton::openRecording(const QString &sn, const QString &checkTime, const QString &branchCode)
 {
-    m_recording.reset();
+    closeRecording();
     m_patient->load(sn, checkTime);
-    RecordDatabase &db = RecordDatabase::instance();
-    // On a clinic server the data directory is a cache, filled on demand.
-    const auto path = db.isServer() ? db.recordingFile(sn, checkTime)
-                                    : DataDirectory(AppConfig::instance().dataDir()).recordPath(sn, checkTime);
+    // On a clinic server the file comes from the cache, checked or fetched again.
+    const auto path = RecordDatabase::instance().recordingFile(sn, checkTime);
     if (!path)
         return false;
     QSharedPointer<OxiDataController> night(new OxiDataController);
     if (!night->parseFile(*path, branchCode))
         return false;
     m_recording = night;
+    m_recordingPath = *path;
     return true;
 }
 
 void MySingleton::closeRecording()
 {
     m_recording.reset();
+    m_recordingPath.clear();
+    m_recordingSha256.clear();
+}
+
+ReportInput MySingleton::reportInput() const
+{
+    ReportInput input = ReportInput::fromOpenRecording(m_recording, m_patient.data());
+    if (m_recordingSha256.isEmpty() && !m_recordingPath.isEmpty())
+        m_recordingSha256 = FileDigest::sha256(m_recordingPath).value_or(QByteArray());
+    input.sourceSha256 = m_recordingSha256;
+    return input;
 }
 
 SyncHelper &MySingleton::syncHelper()

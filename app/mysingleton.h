@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSharedPointer>
 #include <QString>
+
+#include "reportinput.h"
 
 class OxiDataController;
 class PatientController;
@@ -21,6 +24,9 @@ public:
 
     QSharedPointer<const OxiDataController> recording() const { return m_recording; }
     PatientController *patientController() const { return m_patient.data(); }
+    // What the report of the open recording is painted from, its footer's
+    // digest included; the digest is read from the file once per recording.
+    ReportInput reportInput() const;
 
     // The cloud client, created on first use on the GUI thread; its own thread
     // starts at once. shutdownSync() ends it while the application still runs.
@@ -31,6 +37,8 @@ private:
     MySingleton();
 
     QSharedPointer<const OxiDataController> m_recording;
+    QString m_recordingPath;
+    mutable QByteArray m_recordingSha256;
     QSharedPointer<PatientController> m_patient;
     SyncHelper *m_sync = nullptr;
 };

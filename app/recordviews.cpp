@@ -13,8 +13,7 @@
 
 QWidget *RecordViews::createReportView(QWidget *parent)
 {
-    const MySingleton &open = MySingleton::instance();
-    return new O2ReportWidget(ReportInput::fromOpenRecording(open.recording(), open.patientController()), parent);
+    return new O2ReportWidget(MySingleton::instance().reportInput(), parent);
 }
 
 QWidget *RecordViews::createTrendView(const QString &sn, QWidget *parent)

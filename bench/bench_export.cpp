@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <vector>
 
 #include "batchexport.h"
 #include "batchexportrunner.h"
@@ -105,13 +104,9 @@ bool exportOne(const NightRef &night, const QString &folder)
 
 int main(int argc, char *argv[])
 {
-    static char platformOption[] = "-platform";
-    static char offscreen[] = "offscreen";
-    std::vector<char *> args(argv, argv + argc);
-    args.insert(args.begin() + 1, {platformOption, offscreen});
-    int count = int(args.size());
-    args.push_back(nullptr);
-    QGuiApplication app(count, args.data());
+    // Pages are painted without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QLoggingCategory::setFilterRules(QStringLiteral("nocturnix.*.debug=false"));
 

@@ -11,7 +11,6 @@
 #include <QTextStream>
 
 #include <cmath>
-#include <vector>
 
 #include "oxidatacontroller.h"
 #include "recordingwriter.h"
@@ -105,13 +104,9 @@ double bestOf(int runs, F f)
 
 int main(int argc, char *argv[])
 {
-    static char platformOption[] = "-platform";
-    static char offscreen[] = "offscreen";
-    std::vector<char *> args(argv, argv + argc);
-    args.insert(args.begin() + 1, {platformOption, offscreen});
-    int count = int(args.size());
-    args.push_back(nullptr);
-    QGuiApplication app(count, args.data());
+    // Pages are painted without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
 
     const auto night = tenHourNight();

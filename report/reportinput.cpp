@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "appconfig.h"
-#include "datadirectory.h"
-#include "filedigest.h"
 #include "oxidatacontroller.h"
 #include "patientcontroller.h"
 #include "recorddatabase.h"
@@ -28,12 +26,6 @@ ReportInput ReportInput::fromOpenRecording(QSharedPointer<const OxiDataControlle
     }
     if (const DeviceInfoPtr device = RecordDatabase::instance().device(in.sn))
         in.branchCode = device->branchCode();
-    RecordDatabase &db = RecordDatabase::instance();
-    // On a clinic server the data directory is a cache, filled on demand.
-    const auto path = db.isServer() ? db.recordingFile(in.sn, in.checkTime)
-                                    : DataDirectory(config.dataDir()).recordPath(in.sn, in.checkTime);
-    if (path)
-        in.sourceSha256 = FileDigest::sha256(*path).value_or(QByteArray());
     return in;
 }
 

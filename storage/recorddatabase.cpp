@@ -44,6 +44,15 @@ void RecordDatabase::beginOpenLocked(const QString &dataDir, Driver driver, cons
     m_lastError.clear();
 }
 
+void RecordDatabase::finishOpen(Repair when)
+{
+    if (when == Repair::Now)
+        repair();
+    QMutexLocker lock(&m_mutex);
+    m_opened = true;
+    m_repairPending = when == Repair::Later;
+}
+
 bool RecordDatabase::openAt(const QString &dataDir, Repair when)
 {
     Q_INIT_RESOURCE(resources);
@@ -73,11 +82,7 @@ bool RecordDatabase::openAt(const QString &dataDir, Repair when)
     }
     runSchemaScript();
     renameHighestSpo2Column();
-    if (when == Repair::Now)
-        repair();
-    QMutexLocker lock(&m_mutex);
-    m_opened = true;
-    m_repairPending = when == Repair::Later;
+    finishOpen(when);
     return true;
 }
 

@@ -160,6 +160,8 @@ private:
     bool useConnection(const QString &driver);
     // The state of a new open, under the lock: closed, undamaged, nothing pending.
     void beginOpenLocked(const QString &dataDir, SqlDialect::Driver driver, const StorageLocation &location);
+    // The rows repaired now or marked for later, and the store open.
+    void finishOpen(Repair when);
     void runSchemaScript();
     void renameHighestSpo2Column();
     void repair();

@@ -60,11 +60,7 @@ bool RecordDatabase::openServer(const StorageLocation &location, const QString &
             return false;
         }
     }
-    if (when == Repair::Now)
-        repair();
-    QMutexLocker lock(&m_mutex);
-    m_opened = true;
-    m_repairPending = when == Repair::Later;
+    finishOpen(when);
     return true;
 }
 

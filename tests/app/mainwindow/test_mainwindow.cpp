@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -25,6 +26,7 @@
 #include "fakecontroller.h"
 #include "fixture.h"
 #include "mainwindow.h"
+#include "mysingleton.h"
 #include "mytreeview.h"
 #include "mytreeviewmodel.h"
 #include "o2reportwidget.h"
@@ -274,6 +276,23 @@ void TestMainWindow::paintFirstReadsTheNightsAfterItsFirstFrame()
     QVERIFY(w.treeModel()->find("WRIST2", "20260302223000").isValid());
     QVERIFY(child<QScrollArea>(w, "scrollArea_Report")->widget());
     QCOMPARE(child<MyTreeView>(w, "treeView")->currentIndex(), w.treeModel()->index(0, 0));
+}
+
+void TestMainWindow::reportCarriesTheDigestOfItsFile()
+{
+    DataFixture data;
+    data.addDevice("WRIST2", "2B010000");
+    QVERIFY(data.addNight("WRIST2", "20260301223000"));
+    QFile file(data.path() + "/WRIST2/20260301223000");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+
+    MySingleton &open = MySingleton::instance();
+    QVERIFY(open.openRecording("WRIST2", "20260301223000", "2B010000"));
+    QCOMPARE(open.reportInput().sourceSha256, digest);
+    // Another night, another digest: nothing of the first is kept.
+    open.closeRecording();
+    QVERIFY(open.reportInput().sourceSha256.isEmpty());
 }
 
 void TestMainWindow::downloadedFileIsMarkedAndExpanded()

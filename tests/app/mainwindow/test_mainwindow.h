@@ -31,6 +31,7 @@ private slots:
     void faqAndContactFollowTheBranchCode();
     void selectingRecordingsAndRecorders();
     void paintFirstReadsTheNightsAfterItsFirstFrame();
+    void reportCarriesTheDigestOfItsFile();
     void downloadedFileIsMarkedAndExpanded();
     void closingStoresGeometry();
     void positionOnNoScreenIsCentred();
