@@ -2,15 +2,6 @@
 
 #include "recorddatabase.h"
 
-namespace {
-bool sameDetails(const PatientInfo &a, const PatientInfo &b)
-{
-    return a.name() == b.name() && a.userId() == b.userId() && a.sex() == b.sex() && a.birthday() == b.birthday()
-        && a.height() == b.height() && a.weight() == b.weight() && a.physician() == b.physician()
-        && a.remarks() == b.remarks() && a.unit() == b.unit();
-}
-} // namespace
-
 PatientController::PatientController(QObject *parent)
     : QObject(parent)
 {
@@ -33,22 +24,26 @@ void PatientController::rememberStored()
     m_hadRow = RecordDatabase::instance().patientOfRecord(flowid(), m_stored);
 }
 
-bool PatientController::isChangedElsewhere(PatientInfo &storedNow)
-{
-    storedNow.reset();
-    const bool hasRow = RecordDatabase::instance().patientOfRecord(flowid(), storedNow);
-    if (hasRow != m_hadRow)
-        return true;
-    return hasRow && !sameDetails(storedNow, m_stored);
-}
-
-bool PatientController::save()
+PatientController::SaveResult PatientController::save()
 {
     if (m_patient.isEmpty())
-        return false;
+        return SaveResult::Failed;
     RecordDatabase &db = RecordDatabase::instance();
-    const bool saved = db.savePatientOfRecord(flowid(), m_patient);
-    if (saved)
-        rememberStored();
-    return db.saveSearchPatient(m_patient) && saved;
+    using PatientSave = RecordDatabase::PatientSave;
+    switch (db.savePatientIfUnchanged(flowid(), m_hadRow ? &m_stored : nullptr, m_patient, m_theirs)) {
+    case PatientSave::ChangedMeanwhile:
+        return SaveResult::ChangedElsewhere;
+    case PatientSave::Failed:
+        return SaveResult::Failed;
+    case PatientSave::Saved:
+        break;
+    }
+    rememberStored();
+    return db.saveSearchPatient(m_patient) ? SaveResult::Saved : SaveResult::Failed;
+}
+
+void PatientController::replaceTheirs()
+{
+    m_hadRow = !m_theirs.isEmpty();
+    m_stored.copyFrom(m_theirs);
 }

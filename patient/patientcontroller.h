@@ -21,12 +21,15 @@ public:
 
     // A recording without a patient row leaves every field at its initial value.
     void load(const QString &sn, const QString &checkTime);
-    // An empty patient is not written.
-    bool save();
-    // The stored details differ from those this controller last loaded or
-    // saved: another workstation changed them meanwhile, and a save would
-    // replace their change. Fills what is stored now.
-    bool isChangedElsewhere(PatientInfo &storedNow);
+    enum class SaveResult { Saved, ChangedElsewhere, Failed };
+    // An empty patient is not written (Failed). Another workstation may have
+    // saved this night's details since this controller loaded or saved
+    // them: then nothing is written, and theirs() holds what is stored now.
+    SaveResult save();
+    const PatientInfo &theirs() const { return m_theirs; }
+    // The user chose to replace theirs(): the next save() does, unless they
+    // change once more before it.
+    void replaceTheirs();
 
 private:
     void rememberStored();
@@ -37,4 +40,5 @@ private:
     // The row as this controller last saw it in the store.
     bool m_hadRow = false;
     PatientInfo m_stored;
+    PatientInfo m_theirs;
 };

@@ -45,6 +45,13 @@ void PatientInfo::copyFrom(const PatientInfo &other)
     m_empty = other.m_empty;
 }
 
+bool PatientInfo::sameDetails(const PatientInfo &other) const
+{
+    return m_name == other.m_name && m_userId == other.m_userId && m_sex == other.m_sex
+        && m_birthday == other.m_birthday && m_height == other.m_height && m_weight == other.m_weight
+        && m_physician == other.m_physician && m_remarks == other.m_remarks && m_unit == other.m_unit;
+}
+
 void PatientInfo::reset()
 {
     PatientInfo initial;

@@ -21,6 +21,8 @@ public:
     void copyFrom(const PatientInfo &other);
     // Back to the initial values, every field.
     void reset();
+    // Every stored detail equal; the empty flag is not stored and not compared.
+    bool sameDetails(const PatientInfo &other) const;
 
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }

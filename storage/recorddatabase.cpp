@@ -480,14 +480,8 @@ bool RecordDatabase::deleteRecordLocked(const RecordKey &key)
 {
     const QStringList checkTimes = key.checkTime.isEmpty() ? recordListLocked(key.sn) : QStringList{key.checkTime};
     bool ok = true;
-    const QString lock = SqlDialect::lockNight(m_driver);
     for (const QString &time : checkTimes) {
-        if (!lock.isEmpty()) {
-            QSqlQuery night(m_db);
-            night.prepare(lock);
-            night.bindValue(QStringLiteral(":flowid"), key.sn + time);
-            ok = ok && exec(night, "night lock failed:");
-        }
+        ok = ok && lockNightLocked(key.sn + time);
         ok = ok && deletePatientLocked(key.sn + time);
         ok = ok && addTombstoneLocked(key.sn + time, time, key.sn);
     }
@@ -556,6 +550,50 @@ QStringList RecordDatabase::deletedList()
 bool RecordDatabase::savePatientOfRecord(const QString &flowid, const PatientInfo &patient)
 {
     QMutexLocker lock(&m_mutex);
+    if (!savePatientLocked(flowid, patient))
+        return false;
+    notifyLocked(QStringLiteral("patient"));
+    return true;
+}
+
+RecordDatabase::PatientSave RecordDatabase::savePatientIfUnchanged(const QString &flowid, const PatientInfo *seen,
+                                                                   const PatientInfo &patient, PatientInfo &storedNow)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_db.transaction()) {
+        qCDebug(lcStorage) << "patient save transaction failed:" << m_db.lastError().text();
+        return PatientSave::Failed;
+    }
+    storedNow.reset();
+    if (!lockNightLocked(flowid)) {
+        m_db.rollback();
+        return PatientSave::Failed;
+    }
+    bool readFailed = false;
+    const bool hasRow = patientLocked(flowid, storedNow, &readFailed);
+    if (readFailed) {
+        m_db.rollback();
+        return PatientSave::Failed;
+    }
+    if (hasRow != (seen != nullptr) || (hasRow && !storedNow.sameDetails(*seen))) {
+        m_db.rollback();
+        return PatientSave::ChangedMeanwhile;
+    }
+    if (!savePatientLocked(flowid, patient)) {
+        m_db.rollback();
+        return PatientSave::Failed;
+    }
+    notifyLocked(QStringLiteral("patient"));
+    if (!m_db.commit()) {
+        qCDebug(lcStorage) << "patient save not committed:" << m_db.lastError().text();
+        m_db.rollback();
+        return PatientSave::Failed;
+    }
+    return PatientSave::Saved;
+}
+
+bool RecordDatabase::savePatientLocked(const QString &flowid, const PatientInfo &patient)
+{
     QSqlQuery q(m_db);
     q.prepare(SqlDialect::insertOrReplace(
         m_driver,
@@ -565,10 +603,7 @@ bool RecordDatabase::savePatientOfRecord(const QString &flowid, const PatientInf
         QStringLiteral("flowid")));
     q.bindValue(QStringLiteral(":flowid"), flowid);
     bindPatient(q, patient);
-    if (!exec(q, "insert or update patient failed:"))
-        return false;
-    notifyLocked(QStringLiteral("patient"));
-    return true;
+    return exec(q, "insert or update patient failed:");
 }
 
 bool RecordDatabase::deletePatientOfRecord(const QString &flowid)
@@ -578,6 +613,17 @@ bool RecordDatabase::deletePatientOfRecord(const QString &flowid)
         return false;
     notifyLocked(QStringLiteral("patient"));
     return true;
+}
+
+bool RecordDatabase::lockNightLocked(const QString &flowid)
+{
+    const QString statement = SqlDialect::lockNight(m_driver);
+    if (statement.isEmpty())
+        return true;
+    QSqlQuery q(m_db);
+    q.prepare(statement);
+    q.bindValue(QStringLiteral(":flowid"), flowid);
+    return exec(q, "night lock failed:");
 }
 
 bool RecordDatabase::deletePatientLocked(const QString &flowid)
@@ -591,10 +637,18 @@ bool RecordDatabase::deletePatientLocked(const QString &flowid)
 bool RecordDatabase::patientOfRecord(const QString &flowid, PatientInfo &patient)
 {
     QMutexLocker lock(&m_mutex);
+    return patientLocked(flowid, patient);
+}
+
+bool RecordDatabase::patientLocked(const QString &flowid, PatientInfo &patient, bool *failed)
+{
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("select * from tb_patientcheck where flowid = :flowid"));
     q.bindValue(QStringLiteral(":flowid"), flowid);
-    if (!exec(q, "query patient info failed:") || !q.next())
+    const bool ran = exec(q, "query patient info failed:");
+    if (failed)
+        *failed = !ran;
+    if (!ran || !q.next())
         return false;
     fillPatient(q, patient);
     return true;

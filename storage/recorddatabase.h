@@ -110,6 +110,14 @@ public:
 
     bool savePatientOfRecord(const QString &flowid, const PatientInfo &patient);
     bool deletePatientOfRecord(const QString &flowid);
+    enum class PatientSave { Saved, ChangedMeanwhile, Failed };
+    // Saves the night's patient only while the stored details are still
+    // those the editor started from (seen; null when there was no row).
+    // The check and the write are one transaction under the night's lock,
+    // so an edit saved by another workstation in between is never replaced
+    // unnoticed: ChangedMeanwhile leaves the row alone and fills storedNow.
+    PatientSave savePatientIfUnchanged(const QString &flowid, const PatientInfo *seen,
+                                       const PatientInfo &patient, PatientInfo &storedNow);
     // True and the patient filled when the recording has details.
     bool patientOfRecord(const QString &flowid, PatientInfo &patient);
     bool saveSearchPatient(const PatientInfo &patient);
@@ -172,6 +180,11 @@ private:
     bool deleteRecordLocked(const RecordKey &key);
     bool addTombstoneLocked(const QString &flowid, const QString &checkTime, const QString &sn);
     bool deletePatientLocked(const QString &flowid);
+    bool patientLocked(const QString &flowid, PatientInfo &patient, bool *failed = nullptr);
+    bool savePatientLocked(const QString &flowid, const PatientInfo &patient);
+    // Until the transaction ends, other writers of the night wait; a no-op
+    // on this computer, whose file has one writer at a time anyway.
+    bool lockNightLocked(const QString &flowid);
 
     struct PendingWrite;
     QVector<BatchOutcome> writeBatch(const QString &dataDir, const QVector<PendingWrite> &writes);

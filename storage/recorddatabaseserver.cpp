@@ -157,13 +157,9 @@ RecordDatabase::NightOutcome RecordDatabase::storeNight(const CheckInfo &row, co
         m_db.rollback();
         return true;
     };
-    const QString nightLock = SqlDialect::lockNight(m_driver);
-    if (!nightLock.isEmpty()) {
-        QSqlQuery q(m_db);
-        q.prepare(nightLock);
-        q.bindValue(QStringLiteral(":flowid"), row.flowid);
-        if (failed(q, "night lock failed:"))
-            return NightOutcome::Failed;
+    if (!lockNightLocked(row.flowid)) {
+        m_db.rollback();
+        return NightOutcome::Failed;
     }
     QSqlQuery tombstone(m_db);
     tombstone.prepare(QStringLiteral("select flowid from tb_deleted where flowid = :flowid"));

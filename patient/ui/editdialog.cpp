@@ -141,14 +141,23 @@ void EditDialog::on_buttonBox_clicked(QAbstractButton *button)
         reject();
         return;
     }
-    if (!checkInput() || !confirmReplacing())
+    if (!checkInput())
         return;
-    if (!save()) {
-        MessageBox::critical(this, tr("Message"), tr("The patient details could not be saved."), MessageBox::Ok);
-        return;
+    for (;;) {
+        switch (save()) {
+        case PatientController::SaveResult::Saved:
+            emit editFinish();
+            accept();
+            return;
+        case PatientController::SaveResult::Failed:
+            MessageBox::critical(this, tr("Message"), tr("The patient details could not be saved."), MessageBox::Ok);
+            return;
+        case PatientController::SaveResult::ChangedElsewhere:
+            if (!confirmReplacing())
+                return;
+            break;
+        }
     }
-    emit editFinish();
-    accept();
 }
 
 bool EditDialog::checkInput()
@@ -164,10 +173,8 @@ bool EditDialog::checkInput()
 // patient: the later save wins only once its user has been told.
 bool EditDialog::confirmReplacing()
 {
-    PatientInfo storedNow;
-    if (!m_controller->isChangedElsewhere(storedNow))
-        return true;
-    const QString name = storedNow.name().trimmed().isEmpty() ? tr("(no name)") : storedNow.name();
+    const PatientInfo &theirs = m_controller->theirs();
+    const QString name = theirs.name().trimmed().isEmpty() ? tr("(no name)") : theirs.name();
     const QMap<int, QString> labels = {
         {MessageBox::Yes, tr("Replace With Mine")},
         {MessageBox::No, tr("Show Theirs")},
@@ -177,8 +184,10 @@ bool EditDialog::confirmReplacing()
         tr("Another workstation changed this night's patient details after you opened them (the patient is now "
            "\"%1\").\n\nReplace them with yours?").arg(name),
         MessageBox::Yes | MessageBox::No, labels, MessageBox::No);
-    if (answer == MessageBox::Yes)
+    if (answer == MessageBox::Yes) {
+        m_controller->replaceTheirs();
         return true;
+    }
     // Their details shown instead of yours; a second OK saves without asking.
     m_controller->load(m_controller->sn(), m_controller->checkTime());
     fill(*m_controller->patient(), m_controller->patient()->unit());
@@ -186,7 +195,7 @@ bool EditDialog::confirmReplacing()
     return false;
 }
 
-bool EditDialog::save()
+PatientController::SaveResult EditDialog::save()
 {
     PatientInfo entered;
     entered.setName(m_ui->editName->text());
@@ -206,8 +215,8 @@ bool EditDialog::save()
     PatientInfo previous;
     previous.copyFrom(*patient);
     patient->copyFrom(entered);
-    if (m_controller->save())
-        return true;
-    patient->copyFrom(previous);
-    return false;
+    const PatientController::SaveResult result = m_controller->save();
+    if (result != PatientController::SaveResult::Saved)
+        patient->copyFrom(previous);
+    return result;
 }

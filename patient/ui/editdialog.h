@@ -4,8 +4,9 @@
 
 #include <memory>
 
+#include "patientcontroller.h"
+
 class PatientCompleter;
-class PatientController;
 class PatientInfo;
 class QAbstractButton;
 class UnitEntry;
@@ -40,7 +41,7 @@ private:
     void fill(const PatientInfo &patient, int unit);
     bool checkInput();
     bool confirmReplacing();
-    bool save();
+    PatientController::SaveResult save();
     void noteRemarkChange(int position, int removed, int added);
 
     std::unique_ptr<Ui::EditDialog> m_ui;

@@ -424,7 +424,7 @@ void TestEditDialog::otherWorkstationsEditIsNotSilentlyReplaced()
     PatientController first;
     first.load(sn, checkTime);
     makePatient(*first.patient(), QStringLiteral("Old"), 1, 170, 60);
-    QVERIFY(first.save());
+    QCOMPARE(first.save(), PatientController::SaveResult::Saved);
 
     PatientController here;
     here.load(sn, checkTime);
@@ -434,7 +434,7 @@ void TestEditDialog::otherWorkstationsEditIsNotSilentlyReplaced()
         PatientController other;
         other.load(sn, checkTime);
         other.patient()->setName(QStringLiteral("Bob"));
-        QVERIFY(other.save());
+        QCOMPARE(other.save(), PatientController::SaveResult::Saved);
     }
     Form form(dialog);
     form.name->setText(QStringLiteral("Ann"));

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <future>
+
 #include "buildconfig.h"
 #include "checkinfo.h"
 #include "deviceinfo.h"
@@ -144,6 +146,9 @@ private slots:
     void tombstonesKeepNightsAway();
     void sameNightStoredOnce_data();
     void sameNightStoredOnce();
+    void patientSavedOnlyOverWhatWasSeen_data();
+    void patientSavedOnlyOverWhatWasSeen();
+    void patientSaveWaitsForOtherWorkstation();
     void devicesListedNewestWrittenFirst_data();
     void devicesListedNewestWrittenFirst();
     void importedNightReadable_data();
@@ -407,6 +412,110 @@ void TestStorageServer::sameNightStoredOnce()
     QCOMPARE(db().record(sn, checkTimeOf(0)).drops3, 11);
 }
 
+void TestStorageServer::patientSavedOnlyOverWhatWasSeen_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("storedBefore");   // empty: no row
+    QTest::addColumn<QString>("seen");           // what the editor started from; empty: no row
+    QTest::addColumn<bool>("saved");
+    for (const char *backend : {"sqlite", "postgres"}) {
+        QTest::addRow("%s: new patient", backend) << backend << "" << "" << true;
+        QTest::addRow("%s: unchanged since seen", backend) << backend << "Old" << "Old" << true;
+        QTest::addRow("%s: changed meanwhile", backend) << backend << "Bob" << "Old" << false;
+        QTest::addRow("%s: written meanwhile", backend) << backend << "Bob" << "" << false;
+        QTest::addRow("%s: removed meanwhile", backend) << backend << "" << "Old" << false;
+    }
+}
+
+void TestStorageServer::patientSavedOnlyOverWhatWasSeen()
+{
+    QFETCH(QString, storedBefore);
+    QFETCH(QString, seen);
+    QFETCH(bool, saved);
+    QVERIFY(openFresh());
+    const QString flowid = sn + checkTimeOf(0);
+    const auto named = [](PatientInfo &p, const QString &name) {
+        p.setName(name);
+        p.setHeight(172.5);
+        p.setEmpty(false);
+    };
+    if (!storedBefore.isEmpty()) {
+        PatientInfo before;
+        named(before, storedBefore);
+        QVERIFY(db().savePatientOfRecord(flowid, before));
+    }
+    PatientInfo seenPatient;
+    named(seenPatient, seen);
+    PatientInfo mine;
+    named(mine, QStringLiteral("Ann"));
+
+    PatientInfo storedNow;
+    const auto result = db().savePatientIfUnchanged(flowid, seen.isEmpty() ? nullptr : &seenPatient, mine, storedNow);
+    QCOMPARE(result, saved ? RecordDatabase::PatientSave::Saved : RecordDatabase::PatientSave::ChangedMeanwhile);
+    PatientInfo back;
+    const bool hasRow = db().patientOfRecord(flowid, back);
+    QCOMPARE(hasRow, saved || !storedBefore.isEmpty());
+    QCOMPARE(back.name(), saved ? QStringLiteral("Ann") : storedBefore);
+    if (!saved) {
+        QCOMPARE(storedNow.name(), storedBefore);
+        QCOMPARE(storedNow.isEmpty(), storedBefore.isEmpty());
+    }
+}
+
+// The check and the write are one step: a second workstation that holds
+// the night while it saves makes this one wait, and then find its change.
+void TestStorageServer::patientSaveWaitsForOtherWorkstation()
+{
+    m_database = newDatabase();
+    QVERIFY(db().openServer(m_server.location(m_database), m_dir.filePath(QStringLiteral("cache-patient"))));
+    const QString flowid = sn + checkTimeOf(0);
+    PatientInfo old;
+    old.setName(QStringLiteral("Old"));
+    old.setEmpty(false);
+    QVERIFY(db().savePatientOfRecord(flowid, old));
+    PatientInfo seen;
+    QVERIFY(db().patientOfRecord(flowid, seen));
+
+    const QString name = QStringLiteral("other-workstation");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        const StorageLocation at = m_server.location(m_database);
+        other.setHostName(at.host());
+        other.setPort(at.port());
+        other.setDatabaseName(at.database());
+        other.setUserName(at.user());
+        QVERIFY(other.open());
+        QVERIFY(other.transaction());
+        QSqlQuery q(other);
+        QVERIFY(q.prepare(QStringLiteral("select pg_advisory_xact_lock(hashtext(:flowid))")));
+        q.bindValue(QStringLiteral(":flowid"), flowid);
+        QVERIFY(q.exec());
+        QVERIFY(q.prepare(QStringLiteral("update tb_patientcheck set name = 'Bob' where flowid = :flowid")));
+        q.bindValue(QStringLiteral(":flowid"), flowid);
+        QVERIFY(q.exec());
+
+        PatientInfo mine;
+        mine.setName(QStringLiteral("Ann"));
+        mine.setEmpty(false);
+        PatientInfo storedNow;
+        auto saving = std::async(std::launch::async,
+                                 [&] { return db().savePatientIfUnchanged(flowid, &seen, mine, storedNow); });
+        // Commit only once this workstation's save waits for the night.
+        QVERIFY(waitFor([&] {
+            QSqlQuery waiting(other);
+            return waiting.exec(QStringLiteral("select count(*) from pg_locks where not granted"))
+                && waiting.next() && waiting.value(0).toInt() > 0;
+        }));
+        QVERIFY(other.commit());
+        QCOMPARE(saving.get(), RecordDatabase::PatientSave::ChangedMeanwhile);
+        QCOMPARE(storedNow.name(), QStringLiteral("Bob"));
+    }
+    QSqlDatabase::removeDatabase(name);
+    PatientInfo back;
+    QVERIFY(db().patientOfRecord(flowid, back));
+    QCOMPARE(back.name(), QStringLiteral("Bob"));
+}
+
 void TestStorageServer::devicesListedNewestWrittenFirst_data()
 {
     tombstonesKeepNightsAway_data();
@@ -645,7 +754,7 @@ void TestStorageServer::serverStoppedDuringImport()
         tool.start(QStringLiteral(NOCTURNIX_TOOL), importArgs(cache, database, files));
         QVERIFY(waitFor([&] {
             QSqlQuery waiting(holder);
-            return waiting.exec(QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and not granted"))
+            return waiting.exec(QStringLiteral("select count(*) from pg_locks where not granted"))
                 && waiting.next() && waiting.value(0).toInt() > 0;
         }));
         QVERIFY2(m_server.stop(), qPrintable(m_server.errorString()));
