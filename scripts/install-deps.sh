@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qtbase5-dev libqt5sql5-sqlite libqt5svg5 qttools5-dev qttools5-dev-tools
-    libqwt-qt5-dev libhidapi-dev libssl-dev libedf-dev libqt5sql5-psql postgresql qtkeychain-qt5-dev
+    libqwt-qt5-dev libhidapi-dev libssl-dev libedf-dev libqt5sql5-psql postgresql qtkeychain-qt5-dev openssl
     qttranslations5-l10n fonts-liberation2 fonts-droid-fallback xvfb xauth poppler-utils sqlite3
     biosig-tools
     clang libclang-rt-14-dev libsqlite3-dev

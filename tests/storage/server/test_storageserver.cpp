@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <future>
+#include <memory>
 
 #include "buildconfig.h"
 #include "checkinfo.h"
@@ -159,6 +160,8 @@ private slots:
     void cacheFileCheckedAgainstServer();
     void leastPrivilegeRoleSuffices();
     void openFailsWithReason();
+    void tlsConnections_data();
+    void tlsConnections();
     void twoProcessesImportSameNights();
     void tombstoneStopsOtherImport();
     void serverStoppedDuringImport();
@@ -178,6 +181,7 @@ private:
     QStringList importArgs(const QString &cache, const QString &database, const QStringList &files) const;
 
     ThrowawayPostgres m_server;
+    std::unique_ptr<ThrowawayPostgres> m_tlsServer;   // started by the first TLS case
     QTemporaryDir m_dir;
     int m_databases = 0;
     QString m_database;
@@ -192,6 +196,7 @@ void TestStorageServer::initTestCase()
 void TestStorageServer::cleanup()
 {
     db().close();
+    qunsetenv("PGSSLROOTCERT");
     if (!m_server.isRunning())
         QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
 }
@@ -669,6 +674,53 @@ void TestStorageServer::openFailsWithReason()
     QVERIFY(!db().isOpen());
     QVERIFY(!RecordDatabase::testConnection(m_server.location(QStringLiteral("no_such_database"))).isEmpty());
     QCOMPARE(RecordDatabase::testConnection(m_server.location(QStringLiteral("postgres"))), QString());
+}
+
+void TestStorageServer::tlsConnections_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("trustsAuthority");   // the workstation has the clinic's root certificate
+    QTest::addColumn<QString>("refusal");        // part of the reason; empty: connects
+
+    using Mode = StorageLocation::SslMode;
+    QTest::newRow("required") << "localhost" << int(Mode::Require) << false << "";
+    QTest::newRow("server name verified") << "localhost" << int(Mode::VerifyFull) << true << "";
+    QTest::newRow("off, server takes TLS only") << "localhost" << int(Mode::Disable) << true << "no encryption";
+    QTest::newRow("verified, other name") << "127.0.0.1" << int(Mode::VerifyFull) << true << "127.0.0.1";
+    QTest::newRow("verified, unknown authority") << "localhost" << int(Mode::VerifyFull) << false << "root certificate";
+}
+
+// libpq finds the root certificate where each workstation keeps it; the
+// test names it the way an administrator can, through PGSSLROOTCERT.
+void TestStorageServer::tlsConnections()
+{
+    QFETCH(QString, host);
+    QFETCH(int, mode);
+    QFETCH(bool, trustsAuthority);
+    QFETCH(QString, refusal);
+    if (!m_tlsServer) {
+        m_tlsServer = std::make_unique<ThrowawayPostgres>();
+        QVERIFY2(m_tlsServer->enableTls() && m_tlsServer->start(), qPrintable(m_tlsServer->errorString()));
+        QVERIFY2(m_tlsServer->createDatabase(QStringLiteral("tls")), qPrintable(m_tlsServer->errorString()));
+    }
+    qputenv("PGSSLROOTCERT", trustsAuthority ? QFile::encodeName(m_tlsServer->caFile())
+                                             : QFile::encodeName(m_dir.filePath(QStringLiteral("no-such-root.crt"))));
+    const StorageLocation location =
+        m_tlsServer->tcpLocation(QStringLiteral("tls"), host, StorageLocation::SslMode(mode));
+
+    const QString reason = RecordDatabase::testConnection(location);
+    if (!refusal.isEmpty()) {
+        QVERIFY2(reason.contains(refusal), qPrintable(reason));
+        QVERIFY(!db().openServer(location, m_dir.filePath(QStringLiteral("cache-tls"))));
+        QVERIFY(db().lastError().contains(refusal));
+        return;
+    }
+    QVERIFY2(reason.isEmpty(), qPrintable(reason));
+    QVERIFY2(db().openServer(location, m_dir.filePath(QStringLiteral("cache-tls"))), qPrintable(db().lastError()));
+    const QString checkTime = checkTimeOf(mode);
+    QVERIFY(db().insertRecord(record(sn, checkTime)));
+    QCOMPARE(db().record(sn, checkTime).spo2Min, 84);
 }
 
 void TestStorageServer::twoProcessesImportSameNights()

@@ -7,13 +7,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTcpServer>
 
 #include <pwd.h>
 #include <unistd.h>
 
 namespace {
 
-const QString port = QStringLiteral("5432");
 const QString unprivileged = QStringLiteral("nobody");
 
 // Debian keeps the server's programs out of PATH, one folder per version.
@@ -72,10 +72,10 @@ bool ThrowawayPostgres::run(const QString &program, const QStringList &args, int
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(m_dir.path());
     if (isRoot())
-        process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), unprivileged, QStringLiteral("--"),
-                                                             binary(program)} + args);
+        process.start(QStringLiteral("runuser"),
+                      QStringList{QStringLiteral("-u"), unprivileged, QStringLiteral("--"), program} + args);
     else
-        process.start(binary(program), args);
+        process.start(program, args);
     if (!process.waitForStarted(timeoutMs) || !process.waitForFinished(timeoutMs)) {
         m_error = QStringLiteral("%1 did not run: %2").arg(program, process.errorString());
         process.kill();
@@ -112,19 +112,23 @@ bool ThrowawayPostgres::start()
                 return false;
             }
         }
-        if (!run(QStringLiteral("initdb"),
+        if (!run(binary(QStringLiteral("initdb")),
                  {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-U"),
                   QLatin1String(superuser), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"),
                   QStringLiteral("UTF8"), QStringLiteral("--no-locale"), QStringLiteral("--no-sync")},
                  120000))
             return false;
+        if (m_tls && !configureTls())
+            return false;
         m_initialised = true;
     }
     // Sockets only, in our own directory: no port of the machine is taken,
     // and no other server can answer in its place.
-    const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses= -c fsync=off -c max_connections=40")
-                                .arg(m_dir.path(), port);
-    if (!run(QStringLiteral("pg_ctl"),
+    const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses=%3 -c fsync=off -c max_connections=40")
+                                .arg(m_dir.path())
+                                .arg(m_port)
+                                .arg(m_tls ? QStringLiteral("127.0.0.1") : QString());
+    if (!run(binary(QStringLiteral("pg_ctl")),
              {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-l"),
               m_dir.filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("-t"),
               QStringLiteral("60"), QStringLiteral("-o"), options, QStringLiteral("start")},
@@ -138,7 +142,7 @@ bool ThrowawayPostgres::stop()
 {
     if (!m_running)
         return true;
-    m_running = !run(QStringLiteral("pg_ctl"),
+    m_running = !run(binary(QStringLiteral("pg_ctl")),
                      {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-m"),
                       QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")},
                      60000);
@@ -158,7 +162,7 @@ bool ThrowawayPostgres::execute(const QString &database, const QStringList &stat
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
         admin.setHostName(m_dir.path());
-        admin.setPort(port.toInt());
+        admin.setPort(m_port);
         admin.setUserName(QLatin1String(superuser));
         admin.setDatabaseName(database);
         if (!admin.open()) {
@@ -181,5 +185,90 @@ bool ThrowawayPostgres::execute(const QString &database, const QStringList &stat
 
 StorageLocation ThrowawayPostgres::location(const QString &database) const
 {
-    return StorageLocation::server(m_dir.path(), port.toInt(), database, QLatin1String(superuser));
+    return StorageLocation::server(m_dir.path(), m_port, database, QLatin1String(superuser));
+}
+
+StorageLocation ThrowawayPostgres::tcpLocation(const QString &database, const QString &host,
+                                               StorageLocation::SslMode mode) const
+{
+    return StorageLocation::server(host, m_port, database, QLatin1String(superuser), mode);
+}
+
+bool ThrowawayPostgres::enableTls()
+{
+    if (m_initialised) {
+        m_error = QStringLiteral("TLS is chosen before the server's first start");
+        return false;
+    }
+    // A port free now; the socket takes the same number, in our directory.
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost)) {
+        m_error = QStringLiteral("no free port on 127.0.0.1: %1").arg(probe.errorString());
+        return false;
+    }
+    m_port = probe.serverPort();
+    m_tls = true;
+    return true;
+}
+
+// Made by the server's account, which must own its key; nothing outlives
+// the temporary directory.
+bool ThrowawayPostgres::makeCertificates()
+{
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty()) {
+        m_error = QStringLiteral("the openssl program is not installed (Debian package openssl)");
+        return false;
+    }
+    QFile extensions(m_dir.filePath(QStringLiteral("server.ext")));
+    if (!extensions.open(QIODevice::WriteOnly) || extensions.write("subjectAltName=DNS:localhost\n") < 0) {
+        m_error = QStringLiteral("cannot write %1").arg(extensions.fileName());
+        return false;
+    }
+    extensions.close();
+    const QStringList ecKey{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                            QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    const QString dir = m_dir.path() + QLatin1Char('/');
+    return run(openssl,
+               QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ecKey
+                   + QStringList{QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                                 QStringLiteral("/CN=Throwaway test authority"), QStringLiteral("-addext"),
+                                 QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+                                 QStringLiteral("keyUsage=critical,keyCertSign,cRLSign"), QStringLiteral("-keyout"),
+                                 dir + QStringLiteral("ca.key"), QStringLiteral("-out"), caFile()},
+               60000)
+        && run(openssl,
+               QStringList{QStringLiteral("req")} + ecKey
+                   + QStringList{QStringLiteral("-subj"), QStringLiteral("/CN=localhost"), QStringLiteral("-keyout"),
+                                 dir + QStringLiteral("server.key"), QStringLiteral("-out"),
+                                 dir + QStringLiteral("server.csr")},
+               60000)
+        && run(openssl,
+               {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), dir + QStringLiteral("server.csr"),
+                QStringLiteral("-CA"), caFile(), QStringLiteral("-CAkey"), dir + QStringLiteral("ca.key"),
+                QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
+                extensions.fileName(), QStringLiteral("-out"), dir + QStringLiteral("server.crt")},
+               60000);
+}
+
+// TCP takes TLS only; the socket, the fixture's own way in, stays as it was.
+bool ThrowawayPostgres::configureTls()
+{
+    if (!makeCertificates())
+        return false;
+    const QString data = m_dir.filePath(QStringLiteral("data"));
+    QFile conf(data + QStringLiteral("/postgresql.conf"));
+    QFile hba(data + QStringLiteral("/pg_hba.conf"));
+    const QByteArray settings = QStringLiteral("\nssl = on\nssl_cert_file = '%1/server.crt'\nssl_key_file = '%1/server.key'\n")
+                                    .arg(m_dir.path())
+                                    .toUtf8();
+    const QByteArray rules = "local all all trust\n"
+                             "hostssl all all 127.0.0.1/32 trust\n"
+                             "hostnossl all all 127.0.0.1/32 reject\n";
+    if (!conf.open(QIODevice::Append) || conf.write(settings) != settings.size() || !hba.open(QIODevice::WriteOnly)
+        || hba.write(rules) != rules.size()) {
+        m_error = QStringLiteral("cannot configure TLS in %1").arg(data);
+        return false;
+    }
+    return true;
 }

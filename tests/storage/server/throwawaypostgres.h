@@ -20,6 +20,15 @@ public:
     ThrowawayPostgres(const ThrowawayPostgres &) = delete;
     ThrowawayPostgres &operator=(const ThrowawayPostgres &) = delete;
 
+    // Before the first start: the server also listens on 127.0.0.1, taking
+    // TLS connections only, with a certificate for "localhost" issued by a
+    // certificate authority of its own (caFile()); the socket stays open
+    // without TLS for the fixture's own statements. Needs the openssl program.
+    bool enableTls();
+    QString caFile() const { return m_dir.filePath(QStringLiteral("ca.crt")); }
+    // A location reaching the server over TCP by the given host name.
+    StorageLocation tcpLocation(const QString &database, const QString &host, StorageLocation::SslMode mode) const;
+
     bool start();
     // Immediate: the server ends as at a power cut, open transactions lost.
     bool stop();
@@ -36,13 +45,18 @@ public:
     static constexpr const char *superuser = "postgres";
 
 private:
+    // The program's full path; as the unprivileged account under root.
     bool run(const QString &program, const QStringList &args, int timeoutMs);
     QString binary(const QString &name) const;
+    bool makeCertificates();
+    bool configureTls();
     QString logTail() const;
 
     QTemporaryDir m_dir;
     QString m_binDir;
     QString m_error;
+    int m_port = 5432;
+    bool m_tls = false;
     bool m_initialised = false;
     bool m_running = false;
 };
