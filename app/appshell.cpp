@@ -14,9 +14,11 @@
 #include "storeopener.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -169,6 +171,13 @@ bool AppShell::settleDataDir(const std::function<QString(const QString &)> &choo
     }
 }
 
+QString AppShell::instanceKeyFor(const QString &configPath)
+{
+    const QByteArray path = QFileInfo(configPath).absoluteFilePath().toUtf8();
+    return QString::fromLatin1(instanceKey) + QLatin1Char('_')
+        + QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(16));
+}
+
 int AppShell::run(int &argc, char **argv)
 {
     prepareHighDpi();
@@ -186,7 +195,7 @@ int AppShell::run(int &argc, char **argv)
     QTranslator qtTranslator;
     loadQtTranslation(qtTranslator);
 
-    SingleInstanceGuard guard(QString::fromLatin1(instanceKey));
+    SingleInstanceGuard guard(instanceKeyFor(AppConfig::defaultPath()));
     if (!guard.tryToRun()) {
         MessageBox::information(nullptr, tr("Nocturnix"),
                                 tr("Nocturnix") + QLatin1Char(' ') + tr("is already running..."), MessageBox::Ok);

@@ -19,8 +19,13 @@ class AppShell
 
 public:
     static constexpr const char *applicationName = "Nocturnix";
-    // Fixed for every user and installation: a second copy must find the first.
+    // Fixed for every installation: a second copy must find the first.
     static constexpr const char *instanceKey = "Nocturnix_{5675A3E8-F1E4-4C5C-B907-2F0F9D4FCAB2}";
+    // One copy per settings file: a second copy on the same settings and
+    // data is refused, while a copy with settings of its own (another
+    // account, or another home as a second workstation of a clinic server
+    // can be) runs beside it.
+    static QString instanceKeyFor(const QString &configPath);
 
     // Runs the program; returns the process exit code.
     static int run(int &argc, char **argv);

@@ -16,7 +16,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QProcessEnvironment isolatedEnvironment() const;
+    QProcessEnvironment isolatedEnvironment(const QString &home = QStringLiteral("home")) const;
     void removeLeftovers(const QString &key);
 
     QTemporaryDir m_dir;

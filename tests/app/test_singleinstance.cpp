@@ -47,13 +47,13 @@ void TestSingleInstance::initTestCase()
     qputenv("TMPDIR", QFile::encodeName(ipcDir));
 }
 
-QProcessEnvironment TestSingleInstance::isolatedEnvironment() const
+QProcessEnvironment TestSingleInstance::isolatedEnvironment(const QString &home) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", m_dir.filePath("home"));
-    env.insert("XDG_DATA_HOME", m_dir.filePath("home/share"));
-    env.insert("XDG_CONFIG_HOME", m_dir.filePath("home/config"));
-    env.insert("XDG_CACHE_HOME", m_dir.filePath("home/cache"));
+    env.insert("HOME", m_dir.filePath(home));
+    env.insert("XDG_DATA_HOME", m_dir.filePath(home + "/share"));
+    env.insert("XDG_CONFIG_HOME", m_dir.filePath(home + "/config"));
+    env.insert("XDG_CACHE_HOME", m_dir.filePath(home + "/cache"));
     env.insert("XDG_RUNTIME_DIR", m_dir.filePath("runtime"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;
@@ -103,9 +103,11 @@ void TestSingleInstance::secondCopyRefusedUntilFirstEnds()
 
 void TestSingleInstance::secondProgramExitsAndKilledFirstDoesNotLockOut()
 {
-    m_usedKeys << QString::fromLatin1(AppShell::instanceKey);
     // Created only after the guard let a copy through.
     const QString dataLocation = m_dir.filePath("home/share/Nocturnix");
+    const QString otherDataLocation = m_dir.filePath("other-home/share/Nocturnix");
+    m_usedKeys << AppShell::instanceKeyFor(dataLocation + "/config.ini")
+               << AppShell::instanceKeyFor(otherDataLocation + "/config.ini");
     QVERIFY(QDir().mkpath(m_dir.filePath("runtime")));
     QFile::setPermissions(m_dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -122,6 +124,16 @@ void TestSingleInstance::secondProgramExitsAndKilledFirstDoesNotLockOut()
     QCOMPARE(second.exitCode(), 0);
     QVERIFY2(second.readAllStandardError().contains("Nocturnix is already running..."), "no information box");
     QCOMPARE(first.state(), QProcess::Running);
+
+    // Settings of its own, as a second workstation of a clinic server: it runs beside the first.
+    QProcess other;
+    other.setProcessEnvironment(isolatedEnvironment("other-home"));
+    other.start(QStringLiteral(NOCTURNIX_PROGRAM), QStringList());
+    QVERIFY2(waitForDirectory(otherDataLocation), other.readAllStandardError().constData());
+    QCOMPARE(other.state(), QProcess::Running);
+    QCOMPARE(first.state(), QProcess::Running);
+    other.kill();
+    QVERIFY(other.waitForFinished(5000));
 
     first.kill();
     QVERIFY(first.waitForFinished(5000));
