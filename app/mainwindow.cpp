@@ -128,7 +128,22 @@ void MainWindow::watchServer()
     if (!db.isServer() || m_serverRefresh)
         return;
     m_serverRefresh = new ServerTreeRefresh(m_treeModel, this);
+    connect(m_serverRefresh, &ServerTreeRefresh::refreshed, this, &MainWindow::onServerRefreshed);
     m_serverRefresh->start(db.location(), StoreOpener::sessionPassword());
+}
+
+// After the tree took in other workstations' writes: their first nights
+// replace the "no recordings" hint, and the night shown here gets the
+// patient details they saved. Not while the details are being edited
+// here: that edit is checked against theirs when it is saved.
+void MainWindow::onServerRefreshed()
+{
+    if (isEmptyHintShown() && m_treeModel->rowCount() > 0)
+        clearReportArea();
+    ui->treeView->updateColumnWidth();
+    if (m_reportWidget && m_recordLoaded && !m_editDialog
+        && MySingleton::instance().patientController()->reloadIfChanged())
+        m_reportWidget->update();
 }
 
 void MainWindow::loadRecords()
@@ -365,7 +380,7 @@ void MainWindow::onDownloadFileEnd(QString sn, QString checktime)
 {
     m_treeModel->addRecording(sn, checktime, true);
     // The first night of an empty data directory replaces the "no recordings" hint.
-    if (QWidget *shown = ui->scrollArea_Report->widget(); shown && shown->objectName() == QLatin1String("label_emptyHint"))
+    if (isEmptyHintShown())
         clearReportArea();
     const QModelIndex found = m_treeModel->find(sn, checktime);
     if (!found.isValid())
@@ -524,6 +539,7 @@ void MainWindow::on_pushButton_edit_clicked()
     if (!ui->treeView->currentIndex().isValid() || !m_recordLoaded)
         return;
     auto *dialog = new EditDialog(MySingleton::instance().patientController(), this);
+    m_editDialog = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
     // The report reads the patient it shows live: a repaint of the report
@@ -617,6 +633,12 @@ void MainWindow::showEmptyHint()
     hint->setMargin(40);
     hint->setStyleSheet(QStringLiteral("color: #5b6b7c; font-size: 12pt;"));
     showInReportArea(hint);
+}
+
+bool MainWindow::isEmptyHintShown() const
+{
+    const QWidget *shown = ui->scrollArea_Report->widget();
+    return shown && shown->objectName() == QLatin1String("label_emptyHint");
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -110,6 +110,8 @@ private:
     ReportInput reportInput() const;
     bool hasSelectedReport() const;
     void showEmptyHint();
+    bool isEmptyHintShown() const;
+    void onServerRefreshed();
     void openDialog(QDialog *dialog);
     void shutDownController();
     static void waitMs(int milliseconds);
@@ -132,6 +134,7 @@ private:
     MyTreeViewModel *m_treeModel = nullptr;
     QPointer<QWidget> m_reportWidget;
     QPointer<QWidget> m_trendWidget;
+    QPointer<QDialog> m_editDialog;
     QLabel *m_statusImage = nullptr;
     QLabel *m_statusText = nullptr;
     QLabel *m_progressLabel = nullptr;

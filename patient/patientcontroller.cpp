@@ -42,6 +42,16 @@ PatientController::SaveResult PatientController::save()
     return db.saveSearchPatient(m_patient) ? SaveResult::Saved : SaveResult::Failed;
 }
 
+bool PatientController::reloadIfChanged()
+{
+    PatientInfo stored;
+    const bool hasRow = RecordDatabase::instance().patientOfRecord(flowid(), stored);
+    if (hasRow == m_hadRow && (!hasRow || stored.sameDetails(m_stored)))
+        return false;
+    load(m_sn, m_checkTime);
+    return true;
+}
+
 void PatientController::replaceTheirs()
 {
     m_hadRow = !m_theirs.isEmpty();

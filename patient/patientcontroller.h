@@ -30,6 +30,9 @@ public:
     // The user chose to replace theirs(): the next save() does, unless they
     // change once more before it.
     void replaceTheirs();
+    // Loads the stored details again when they are no longer those last
+    // loaded or saved here (another workstation saved); true when it did.
+    bool reloadIfChanged();
 
 private:
     void rememberStored();

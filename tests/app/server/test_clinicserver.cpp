@@ -20,14 +20,20 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTest>
 
 #include "appconfig.h"
 #include "deviceinfo.h"
+#include "editdialog.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "mysingleton.h"
 #include "mytreeviewmodel.h"
+#include "patientcontroller.h"
+#include "patientinfo.h"
 #include "recorddatabase.h"
 #include "recordingstore.h"
 #include "recordingwriter.h"
@@ -94,6 +100,7 @@ private slots:
     void startWithServerAwayOffersThisComputer_data();
     void startWithServerAwayOffersThisComputer();
     void treeFollowsAnotherWorkstation();
+    void windowFollowsAnotherWorkstation();
     void windowSaysWhichStoreItShows_data();
     void windowSaysWhichStoreItShows();
     void movedCacheStaysOnTheServer();
@@ -103,6 +110,8 @@ private:
     StorageLocation clinic(int port = 0) const;
     QString newDatabase();
     QString localStoreWithNights(int nights, int missingFile);
+    // Another workstation's import of one night, through the tool.
+    bool importElsewhere(const StorageLocation &server, const QString &checkTime);
 
     ThrowawayPostgres m_server;
     QTemporaryDir m_dir;
@@ -475,13 +484,7 @@ void TestClinicServer::treeFollowsAnotherWorkstation()
     QVERIFY(refresh.start(server, QString()));
     QSignalSpy refreshed(&refresh, &ServerTreeRefresh::refreshed);
 
-    QProcess desk;
-    desk.start(QStringLiteral(NOCTURNIX_TOOL),
-               {QStringLiteral("import"), QStringLiteral("--data-dir"), m_dir.filePath(QStringLiteral("cache-desk")),
-                QStringLiteral("--database"), server.toUri(), QStringLiteral("--sn"), sn, QStringLiteral("--branch"),
-                wrist, writeNight(m_dir.filePath(QStringLiteral("desk/") + checkTimeOf(7)))});
-    QVERIFY(desk.waitForFinished(60000));
-    QCOMPARE(desk.exitCode(), 0);
+    QVERIFY(importElsewhere(server, checkTimeOf(7)));
     QVERIFY(refreshed.count() > 0 || refreshed.wait(30000));
     QCOMPARE(model.rowCount(), 1);
     QVERIFY(model.find(sn, checkTimeOf(7)).isValid());
@@ -498,6 +501,64 @@ void TestClinicServer::treeFollowsAnotherWorkstation()
     QVERIFY(m_server.execute(database, {QStringLiteral("delete from tb_check where checktime = '%1'").arg(checkTimeOf(7)),
                                         notify}));
     QTRY_VERIFY_WITH_TIMEOUT(!model.find(sn, checkTimeOf(7)).isValid(), 30000);
+}
+
+bool TestClinicServer::importElsewhere(const StorageLocation &server, const QString &checkTime)
+{
+    QProcess desk;
+    desk.start(QStringLiteral(NOCTURNIX_TOOL),
+               {QStringLiteral("import"), QStringLiteral("--data-dir"), m_dir.filePath(QStringLiteral("cache-desk")),
+                QStringLiteral("--database"), server.toUri(), QStringLiteral("--sn"), sn, QStringLiteral("--branch"),
+                wrist, writeNight(m_dir.filePath(QStringLiteral("desk/") + checkTime))});
+    return desk.waitForFinished(60000) && desk.exitStatus() == QProcess::NormalExit && desk.exitCode() == 0;
+}
+
+// The window, not only its tree: another workstation's first night replaces
+// the "no recordings" hint, and the patient details it saves reach the
+// night shown here, except while they are open for editing here (that edit
+// is checked against theirs when it is saved).
+void TestClinicServer::windowFollowsAnotherWorkstation()
+{
+    const StorageLocation server = m_server.location(newDatabase());
+    const QString cache = m_dir.filePath(QStringLiteral("cache-window-follows"));
+    AppConfig::instance().setDataDir(cache);
+    QVERIFY(db().openServer(server, cache));
+    MainWindow window;
+    auto *area = window.findChild<QScrollArea *>(QStringLiteral("scrollArea_Report"));
+    const auto hintShown = [area] {
+        return area->widget() && area->widget()->objectName() == QLatin1String("label_emptyHint");
+    };
+    QVERIFY(hintShown());
+    QSignalSpy refreshed(window.serverRefresh(), &ServerTreeRefresh::refreshed);
+
+    QVERIFY(importElsewhere(server, checkTimeOf(8)));
+    QVERIFY(refreshed.count() > 0 || refreshed.wait(30000));
+    QVERIFY(!hintShown());
+    const QModelIndex night = window.treeModel()->find(sn, checkTimeOf(8));
+    QVERIFY(night.isValid());
+    window.findChild<QTreeView *>(QStringLiteral("treeView"))->setCurrentIndex(night);
+    PatientController *shown = MySingleton::instance().patientController();
+    QCOMPARE(shown->checkTime(), checkTimeOf(8));
+
+    // The database's own save stands for the other workstation's: the
+    // controller of the window did not make it, and it is announced alike.
+    const auto saveElsewhere = [&](const QString &name) {
+        PatientInfo theirs;
+        theirs.setName(name);
+        theirs.setEmpty(false);
+        return db().savePatientOfRecord(sn + checkTimeOf(8), theirs);
+    };
+    QVERIFY(saveElsewhere(QStringLiteral("Bob")));
+    QTRY_COMPARE_WITH_TIMEOUT(shown->patient()->name(), QStringLiteral("Bob"), 30000);
+
+    window.on_pushButton_edit_clicked();
+    QPointer<EditDialog> editing = window.findChild<EditDialog *>();
+    QVERIFY(editing);
+    refreshed.clear();
+    QVERIFY(saveElsewhere(QStringLiteral("Carol")));
+    QVERIFY(refreshed.wait(30000));
+    QCOMPARE(shown->patient()->name(), QStringLiteral("Bob"));
+    editing->close();
 }
 
 void TestClinicServer::windowSaysWhichStoreItShows_data()
