@@ -473,7 +473,16 @@ bool RecordDatabase::deleteRecords(const QVector<RecordKey> &keys)
         m_db.rollback();
         return false;
     }
-    return m_db.commit();
+    return commitLocked("remove not committed:");
+}
+
+bool RecordDatabase::commitLocked(const char *failure)
+{
+    if (m_db.commit())
+        return true;
+    qCDebug(lcStorage) << failure << m_db.lastError().text();
+    m_db.rollback();
+    return false;
 }
 
 bool RecordDatabase::deleteRecordLocked(const RecordKey &key)
@@ -584,12 +593,7 @@ RecordDatabase::PatientSave RecordDatabase::savePatientIfUnchanged(const QString
         return PatientSave::Failed;
     }
     notifyLocked(QStringLiteral("patient"));
-    if (!m_db.commit()) {
-        qCDebug(lcStorage) << "patient save not committed:" << m_db.lastError().text();
-        m_db.rollback();
-        return PatientSave::Failed;
-    }
-    return PatientSave::Saved;
+    return commitLocked("patient save not committed:") ? PatientSave::Saved : PatientSave::Failed;
 }
 
 bool RecordDatabase::savePatientLocked(const QString &flowid, const PatientInfo &patient)

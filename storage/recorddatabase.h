@@ -175,6 +175,9 @@ private:
     void repair();
     QVector<CheckInfo> rowsWithoutStart();
     bool exec(QSqlQuery &query, const char *failure);
+    // A commit that fails is logged and rolled back, so the connection is
+    // ready for the next statement.
+    bool commitLocked(const char *failure);
     DeviceInfoPtr deviceLocked(const QString &sn);
     QStringList recordListLocked(const QString &sn);
     bool deleteRecordLocked(const RecordKey &key);

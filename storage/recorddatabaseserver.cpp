@@ -192,12 +192,7 @@ RecordDatabase::NightOutcome RecordDatabase::storeNight(const CheckInfo &row, co
     if (failed(file, "insert recording file failed:"))
         return NightOutcome::Failed;
     notifyLocked(QStringLiteral("record"));
-    if (!m_db.commit()) {
-        qCDebug(lcStorage) << "store night not committed:" << m_db.lastError().text();
-        m_db.rollback();
-        return NightOutcome::Failed;
-    }
-    return NightOutcome::Written;
+    return commitLocked("store night not committed:") ? NightOutcome::Written : NightOutcome::Failed;
 }
 
 QByteArray RecordDatabase::recordingSha256(const QString &sn, const QString &checkTime)

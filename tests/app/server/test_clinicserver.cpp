@@ -137,12 +137,7 @@ bool TestClinicServer::requirePasswords()
 {
     QString hbaPath;
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("hba"));
-        const StorageLocation at = m_server.location(QStringLiteral("postgres"));
-        admin.setHostName(at.host());
-        admin.setPort(at.port());
-        admin.setUserName(at.user());
-        admin.setDatabaseName(at.database());
+        QSqlDatabase admin = m_server.addConnection(QStringLiteral("hba"), QStringLiteral("postgres"));
         if (admin.open()) {
             QSqlQuery q(admin);
             if (q.exec(QStringLiteral("show hba_file")) && q.next())

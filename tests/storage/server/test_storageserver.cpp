@@ -227,12 +227,7 @@ QVariant TestStorageServer::serverValue(const QString &database, const QString &
     const QString name = QStringLiteral("peek");
     QVariant value;
     {
-        QSqlDatabase peek = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        const StorageLocation at = m_server.location(database);
-        peek.setHostName(at.host());
-        peek.setPort(at.port());
-        peek.setDatabaseName(at.database());
-        peek.setUserName(at.user());
+        QSqlDatabase peek = m_server.addConnection(name, database);
         if (peek.open()) {
             QSqlQuery q(peek);
             if (q.exec(sql) && q.next())
@@ -483,12 +478,7 @@ void TestStorageServer::patientSaveWaitsForOtherWorkstation()
 
     const QString name = QStringLiteral("other-workstation");
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        const StorageLocation at = m_server.location(m_database);
-        other.setHostName(at.host());
-        other.setPort(at.port());
-        other.setDatabaseName(at.database());
-        other.setUserName(at.user());
+        QSqlDatabase other = m_server.addConnection(name, m_database);
         QVERIFY(other.open());
         QVERIFY(other.transaction());
         QSqlQuery q(other);
@@ -790,12 +780,7 @@ void TestStorageServer::serverStoppedDuringImport()
 
     const QString name = QStringLiteral("holder");
     {
-        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        const StorageLocation at = m_server.location(database);
-        holder.setHostName(at.host());
-        holder.setPort(at.port());
-        holder.setDatabaseName(at.database());
-        holder.setUserName(at.user());
+        QSqlDatabase holder = m_server.addConnection(name, database);
         QVERIFY(holder.open());
         QSqlQuery lock(holder);
         lock.prepare(QStringLiteral("select pg_advisory_lock(hashtext(:flowid))"));

@@ -160,11 +160,7 @@ bool ThrowawayPostgres::execute(const QString &database, const QStringList &stat
     const QString connection = QStringLiteral("throwaway-admin");
     bool isDone = false;
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-        admin.setHostName(m_dir.path());
-        admin.setPort(m_port);
-        admin.setUserName(QLatin1String(superuser));
-        admin.setDatabaseName(database);
+        QSqlDatabase admin = addConnection(connection, database);
         if (!admin.open()) {
             m_error = QStringLiteral("cannot connect to the server: %1").arg(admin.lastError().text());
         } else {
@@ -186,6 +182,16 @@ bool ThrowawayPostgres::execute(const QString &database, const QStringList &stat
 StorageLocation ThrowawayPostgres::location(const QString &database) const
 {
     return StorageLocation::server(m_dir.path(), m_port, database, QLatin1String(superuser));
+}
+
+QSqlDatabase ThrowawayPostgres::addConnection(const QString &name, const QString &database) const
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setHostName(m_dir.path());
+    db.setPort(m_port);
+    db.setUserName(QLatin1String(superuser));
+    db.setDatabaseName(database);
+    return db;
 }
 
 StorageLocation ThrowawayPostgres::tcpLocation(const QString &database, const QString &host,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,6 +41,9 @@ public:
     // Statements run as the superuser in one database, stopping at the first failure.
     bool execute(const QString &database, const QStringList &statements);
     StorageLocation location(const QString &database) const;
+    // A connection of its own to one database as the superuser, set up and
+    // not yet open; the caller removes it by name when done.
+    QSqlDatabase addConnection(const QString &name, const QString &database) const;
     QString uri(const QString &database) const { return location(database).toUri(); }
 
     static constexpr const char *superuser = "postgres";
