@@ -96,7 +96,7 @@ bool exportOne(const NightRef &night, const QString &folder)
     edf.setIdentity(EdfIdentity::of(patient.patient(), night.branchCode, night.sn));
     return ReportPdf::writeFile(input, target(ExportFormat::Pdf))
         && CsvExport(*recording, night.branchCode).writeTo(target(ExportFormat::SampleCsv))
-        && eventsFile.write([&events](QIODevice *d) { return d->write(events) == events.size(); }) == OutputFile::Written
+        && eventsFile.write(events) == OutputFile::Written
         && edf.writeTo(target(ExportFormat::Edf));
 }
 

@@ -221,7 +221,7 @@ BatchExport::Step BatchExport::exportNight(const NightRef &night, const Progress
             break;
         case ExportFormat::EventsCsv: {
             const QByteArray csv = analysis.eventsCsv();
-            result = file.write([&csv](QIODevice *device) { return device->write(csv) == csv.size(); });
+            result = file.write(csv);
             break;
         }
         case ExportFormat::Edf: {
@@ -265,7 +265,7 @@ bool BatchExport::writeManifest(bool complete)
     const QByteArray json = m_manifest.toJson();
     const QString name = QLatin1String(ExportManifest::fileName);
     OutputFile file(targetPath(name));
-    if (file.write([&json](QIODevice *device) { return device->write(json) == json.size(); }) != OutputFile::Written) {
+    if (file.write(json) != OutputFile::Written) {
         m_error = QStringLiteral("%1: %2").arg(name, file.errorString());
         return false;
     }

@@ -94,6 +94,11 @@ OutputFile::Result OutputFile::fail(Result result, const QString &reason)
     return result;
 }
 
+OutputFile::Result OutputFile::write(const QByteArray &bytes)
+{
+    return write([&bytes](QIODevice *device) { return device->write(bytes) == bytes.size(); });
+}
+
 OutputFile::Result OutputFile::write(const Producer &produce)
 {
     m_result = Written;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,8 @@ public:
     void setSpaceLeft(qint64 bytes) { m_spaceLeft = bytes; }
 
     Result write(const Producer &produce);
+    // Content already in memory.
+    Result write(const QByteArray &bytes);
 
     QString path() const { return m_path; }
     Result result() const { return m_result; }

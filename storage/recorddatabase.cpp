@@ -351,12 +351,7 @@ DeviceMap RecordDatabase::allDevices()
 bool RecordDatabase::insertRecord(const CheckInfo &r)
 {
     QMutexLocker lock(&m_mutex);
-    QSqlQuery check(m_db);
-    check.prepare(QStringLiteral("select flowid from tb_deleted where flowid = :flowid"));
-    check.bindValue(QStringLiteral(":flowid"), r.flowid);
-    if (!exec(check, "query exist tb_deleted data failed:"))
-        return false;
-    if (check.next())
+    if (hasTombstoneLocked(r.flowid).value_or(true))
         return false;
 
     QSqlQuery q(m_db);
@@ -537,10 +532,17 @@ bool RecordDatabase::addTombstoneLocked(const QString &flowid, const QString &ch
 bool RecordDatabase::isDeleted(const QString &flowid)
 {
     QMutexLocker lock(&m_mutex);
+    return hasTombstoneLocked(flowid).value_or(false);
+}
+
+std::optional<bool> RecordDatabase::hasTombstoneLocked(const QString &flowid)
+{
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("select flowid from tb_deleted where flowid = :flowid"));
     q.bindValue(QStringLiteral(":flowid"), flowid);
-    return exec(q, "query exist tb_deleted data failed:") && q.next();
+    if (!exec(q, "query exist tb_deleted data failed:"))
+        return std::nullopt;
+    return q.next();
 }
 
 QStringList RecordDatabase::deletedList()

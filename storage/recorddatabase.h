@@ -182,6 +182,8 @@ private:
     QStringList recordListLocked(const QString &sn);
     bool deleteRecordLocked(const RecordKey &key);
     bool addTombstoneLocked(const QString &flowid, const QString &checkTime, const QString &sn);
+    // Nothing when the query fails.
+    std::optional<bool> hasTombstoneLocked(const QString &flowid);
     bool deletePatientLocked(const QString &flowid);
     bool patientLocked(const QString &flowid, PatientInfo &patient, bool *failed = nullptr);
     bool savePatientLocked(const QString &flowid, const PatientInfo &patient);

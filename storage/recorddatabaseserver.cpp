@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "datadirectory.h"
+#include "filedigest.h"
 #include "outputfile.h"
 #include "recordstatements.h"
 #include "storagelog.h"
@@ -161,14 +162,10 @@ RecordDatabase::NightOutcome RecordDatabase::storeNight(const CheckInfo &row, co
         m_db.rollback();
         return NightOutcome::Failed;
     }
-    QSqlQuery tombstone(m_db);
-    tombstone.prepare(QStringLiteral("select flowid from tb_deleted where flowid = :flowid"));
-    tombstone.bindValue(QStringLiteral(":flowid"), row.flowid);
-    if (failed(tombstone, "query exist tb_deleted data failed:"))
-        return NightOutcome::Failed;
-    if (tombstone.next()) {
+    const std::optional<bool> removed = hasTombstoneLocked(row.flowid);
+    if (removed.value_or(true)) {
         m_db.rollback();
-        return NightOutcome::Deleted;
+        return removed ? NightOutcome::Deleted : NightOutcome::Failed;
     }
     if (newDevice) {
         QSqlQuery device(m_db);
@@ -219,7 +216,7 @@ std::optional<QString> RecordDatabase::recordingFile(const QString &sn, const QS
         return std::nullopt;
     // The cache may hold an older, damaged or foreign file under the name.
     if (const std::optional<QByteArray> cached = readRecordingFile(*path)) {
-        if (sha256Hex(*cached) == stored)
+        if (FileDigest::sha256(*cached) == stored)
             return path;
     }
     QByteArray bytes;
@@ -233,14 +230,13 @@ std::optional<QString> RecordDatabase::recordingFile(const QString &sn, const QS
             return std::nullopt;
         bytes = q.value(0).toByteArray();
     }
-    if (sha256Hex(bytes) != stored) {
+    if (FileDigest::sha256(bytes) != stored) {
         qCWarning(lcStorage) << "the server's file of" << sn << checkTime << "does not match its SHA-256";
         return std::nullopt;
     }
     QDir().mkpath(DataDirectory(dataDir()).deviceDir(sn).value_or(QString()));
     OutputFile out(*path);
-    if (out.write([&bytes](QIODevice *device) { return device->write(bytes) == bytes.size(); })
-        != OutputFile::Written) {
+    if (out.write(bytes) != OutputFile::Written) {
         qCWarning(lcStorage) << "cannot write the cached copy" << *path << out.errorString();
         return std::nullopt;
     }

@@ -98,7 +98,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
         return false;
     }
     OutputFile file(path);
-    if (file.write([&bytes](QIODevice *out) { return out->write(bytes) == bytes.size(); }) != OutputFile::Written) {
+    if (file.write(bytes) != OutputFile::Written) {
         appLog(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }

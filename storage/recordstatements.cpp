@@ -1,9 +1,9 @@
 #include "recordstatements.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSqlQuery>
 
+#include "filedigest.h"
 #include "oxidatacontroller.h"
 #include "recordrows.h"
 
@@ -64,11 +64,6 @@ void bindCheck(QSqlQuery &q, const CheckInfo &r)
     q.bindValue(QStringLiteral(":device"), r.deviceID);
 }
 
-QByteArray sha256Hex(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
 // A file's whole content, or nothing when it cannot be read or is larger
 // than any recording.
 std::optional<QByteArray> readRecordingFile(const QString &path)
@@ -91,7 +86,7 @@ void bindFile(QSqlQuery &q, const QString &sn, const QString &checkTime, const Q
 {
     q.bindValue(QStringLiteral(":sn"), sn);
     q.bindValue(QStringLiteral(":checktime"), checkTime);
-    q.bindValue(QStringLiteral(":sha"), QString::fromLatin1(sha256Hex(bytes)));
+    q.bindValue(QStringLiteral(":sha"), QString::fromLatin1(FileDigest::sha256(bytes)));
     q.bindValue(QStringLiteral(":content"), bytes);
 }
 

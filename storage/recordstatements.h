@@ -24,8 +24,6 @@ void bindDevice(QSqlQuery &q, const DeviceInfo &device);
 void bindCheck(QSqlQuery &q, const CheckInfo &r);
 void bindFile(QSqlQuery &q, const QString &sn, const QString &checkTime, const QByteArray &bytes);
 
-// Lower-case hex, as stored.
-QByteArray sha256Hex(const QByteArray &bytes);
 // A file's whole content, or nothing when it cannot be read or is larger
 // than any recording.
 std::optional<QByteArray> readRecordingFile(const QString &path);

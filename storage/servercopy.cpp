@@ -1,6 +1,5 @@
 #include "servercopy.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QMap>
 #include <QSharedPointer>
@@ -10,10 +9,11 @@
 #include <QVector>
 
 #include "datadirectory.h"
-#include "oxidatacontroller.h"
+#include "filedigest.h"
 #include "patientinfo.h"
 #include "recorddatabase.h"
 #include "recordrows.h"
+#include "recordstatements.h"
 #include "storagelog.h"
 
 using namespace RecordRows;
@@ -74,17 +74,6 @@ bool readLocal(const QString &dataDir, LocalStore &store)
     return isRead;
 }
 
-std::optional<QByteArray> readRecording(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > OxiDataController::maxFileSize)
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 ServerCopy::Summary ServerCopy::copy(const QString &localDataDir, RecordDatabase &server, const Step &step)
@@ -116,7 +105,7 @@ ServerCopy::Summary ServerCopy::copy(const QString &localDataDir, RecordDatabase
         }
         const CheckInfo &night = local.nights.at(i);
         const std::optional<QString> path = dir.recordPath(night.sn, night.checktime);
-        const std::optional<QByteArray> bytes = path ? readRecording(*path) : std::nullopt;
+        const std::optional<QByteArray> bytes = path ? RecordStatements::readRecordingFile(*path) : std::nullopt;
         if (!bytes) {
             summary.failures.append({night.sn, night.checktime, Problem::FileUnreadable});
             continue;
@@ -136,7 +125,7 @@ ServerCopy::Summary ServerCopy::copy(const QString &localDataDir, RecordDatabase
             summary.failures.append({night.sn, night.checktime, Problem::NotTaken});
             continue;
         }
-        const QByteArray sha = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex();
+        const QByteArray sha = FileDigest::sha256(*bytes);
         if (server.recordingSha256(night.sn, night.checktime) != sha) {
             summary.failures.append({night.sn, night.checktime, Problem::FileDiffers});
             continue;

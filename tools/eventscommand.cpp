@@ -41,7 +41,7 @@ int EventsCommand::run(const QCommandLineParser &args)
         return ExitOk;
     }
     OutputFile file(args.value(QStringLiteral("o")));
-    if (file.write([&csv](QIODevice *device) { return device->write(csv) == csv.size(); }) != OutputFile::Written) {
+    if (file.write(csv) != OutputFile::Written) {
         err() << "cannot write " << file.path() << ": " << file.errorString() << '\n';
         return ExitFailed;
     }

@@ -91,7 +91,7 @@ bool StudyView::saveCsv(const QString &path)
 {
     const QByteArray csv = m_study.csv();
     OutputFile file(path);
-    if (file.write([&csv](QIODevice *d) { return d->write(csv) == csv.size(); }) == OutputFile::Written)
+    if (file.write(csv) == OutputFile::Written)
         return true;
     MessageBox::warning(this, StudyTable::title(), tr("The study could not be saved: %1").arg(file.errorString()));
     return false;

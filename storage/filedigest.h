@@ -5,8 +5,9 @@
 
 #include <optional>
 
-// SHA-256 of what a file holds, as lower-case hex: how a clinic checks that
-// an exported file and its source recording are the ones the manifest names.
+// SHA-256 as lower-case hex, the form stored and shown: how a clinic server
+// checks its cached files, and a clinic that an exported file and its
+// source recording are the ones the manifest names.
 namespace FileDigest {
 
 std::optional<QByteArray> sha256(const QString &path);
