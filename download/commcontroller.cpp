@@ -273,8 +273,6 @@ int CommController::download()
 
 bool CommController::downloadList(const QString &sn, QStringList &names, QStringList &notFetched)
 {
-    RecordDatabase &db = RecordDatabase::instance();
-    const QStringList stored = db.recordList(sn);
     QStringList listed;
     if (!m_comm->getFileList(listed)) {
         appLog(QStringLiteral("get device record list failed."));
@@ -282,7 +280,6 @@ bool CommController::downloadList(const QString &sn, QStringList &names, QString
     }
 
     const QStringList wanted = notStored(sn, listed);
-    qCDebug(lcProtocol) << "file list in db" << stored;
     qCDebug(lcProtocol) << "download list" << wanted;
     if (m_comm->protocolType() != 1) {
         names = wanted;
