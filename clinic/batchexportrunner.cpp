@@ -27,13 +27,3 @@ void BatchExportRunner::start()
     connect(m_thread, &QThread::finished, this, [this] { emit finished(int(m_outcome)); });
     m_thread->start();
 }
-
-bool BatchExportRunner::isRunning() const
-{
-    return m_thread && m_thread->isRunning();
-}
-
-bool BatchExportRunner::wait(unsigned long msecs)
-{
-    return !m_thread || m_thread->wait(msecs);
-}

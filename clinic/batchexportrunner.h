@@ -22,9 +22,6 @@ public:
     void start();
     // Asks the batch to stop after the file it is writing; finished() follows.
     void cancel() { m_cancel = true; }
-    bool isRunning() const;
-    // Waits for the thread to end; for shutdown and tests.
-    bool wait(unsigned long msecs = ULONG_MAX);
 
     const BatchExport &batch() const { return *m_batch; }
     BatchExport::Outcome outcome() const { return m_outcome; }

@@ -31,7 +31,6 @@ public:
     static QString eventRule();
 
     void addNight(const Night &night) { m_nights.append(night); }
-    const QVector<Night> &nights() const { return m_nights; }
     // A batch that was cancelled or failed part-way lists what it finished.
     void setComplete(bool complete) { m_complete = complete; }
     void setCreated(const QDateTime &when) { m_created = when; }

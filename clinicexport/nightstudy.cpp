@@ -66,12 +66,9 @@ std::optional<double> pooled(const QVector<StudyNight> &nights, NightStudy::Figu
             w.sum += *v;  // a total, not a mean
             break;
         case NightStudy::Spo2Mean:
+        case NightStudy::Below90Percent:
             if (v)
                 w.add(*v, double(m.validSeconds));
-            break;
-        case NightStudy::Below90Percent:
-            if (m.validSeconds > 0)
-                w.add(double(m.below90Seconds) / double(m.validSeconds) * 100.0, double(m.validSeconds));
             break;
         case NightStudy::Odi3:
         case NightStudy::Odi4:
