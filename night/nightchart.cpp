@@ -55,23 +55,23 @@ NightChart::NightChart(QWidget *parent)
     enableAxis(QwtPlot::yRight);
     setAxisAutoScale(QwtPlot::xBottom, false);
 
-    m_picker = new QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::RectRubberBand, QwtPicker::AlwaysOff,
-                                 canvas());
-    m_picker->setStateMachine(new QwtPickerDragRectMachine);
-    m_picker->setRubberBandPen(QPen(QColor(0x1f, 0x5f, 0xbf), 1, Qt::DashLine));
-    connect(m_picker, qOverload<const QRectF &>(&QwtPlotPicker::selected), this, [this](const QRectF &rect) {
+    auto *picker = new QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::RectRubberBand, QwtPicker::AlwaysOff,
+                                     canvas());
+    picker->setStateMachine(new QwtPickerDragRectMachine);
+    picker->setRubberBandPen(QPen(spo2Colour(), 1, Qt::DashLine));
+    connect(picker, qOverload<const QRectF &>(&QwtPlotPicker::selected), this, [this](const QRectF &rect) {
         // A click is no span: only a drag over a few pixels zooms.
         const double pixels = qAbs(transform(QwtPlot::xBottom, rect.right()) - transform(QwtPlot::xBottom, rect.left()));
         if (pixels >= 4)
             showSpan(rect.left(), rect.right());
     });
 
-    m_panner = new QwtPlotPanner(canvas());
-    m_panner->setMouseButton(Qt::RightButton);
-    m_panner->setOrientations(Qt::Horizontal);
-    m_panner->setAxisEnabled(QwtPlot::yLeft, false);
-    m_panner->setAxisEnabled(QwtPlot::yRight, false);
-    connect(m_panner, &QwtPlotPanner::panned, this, [this] {
+    auto *panner = new QwtPlotPanner(canvas());
+    panner->setMouseButton(Qt::RightButton);
+    panner->setOrientations(Qt::Horizontal);
+    panner->setAxisEnabled(QwtPlot::yLeft, false);
+    panner->setAxisEnabled(QwtPlot::yRight, false);
+    connect(panner, &QwtPlotPanner::panned, this, [this] {
         keepInsideNight();
         emit viewChanged();
     });

@@ -7,8 +7,6 @@
 
 class NightAnalysis;
 class OxiDataController;
-class QwtPlotPanner;
-class QwtPlotPicker;
 
 // A whole night's SpO2, pulse and motion on one time axis, with the
 // desaturation events and unreadable spans shaded and the reminder marks
@@ -61,7 +59,5 @@ protected:
 private:
     void keepInsideNight();
 
-    QwtPlotPicker *m_picker;
-    QwtPlotPanner *m_panner;
     double m_nightSeconds = 0;
 };

@@ -1,7 +1,5 @@
 #include "nightview.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,7 +9,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "appconfig.h"
 #include "branchcodes.h"
 #include "clinicaltexts.h"
 #include "messagebox.h"
@@ -166,7 +163,7 @@ bool NightView::exportEventsTo(const QString &path, QString *error) const
 {
     const QByteArray csv = m_analysis.eventsCsv();
     OutputFile file(path);
-    if (file.write([&csv](QIODevice *device) { return device->write(csv) == csv.size(); }) == OutputFile::Written)
+    if (file.write(csv) == OutputFile::Written)
         return true;
     if (error)
         *error = file.errorString();
@@ -176,14 +173,10 @@ bool NightView::exportEventsTo(const QString &path, QString *error) const
 void NightView::exportEvents()
 {
     // Where the report's own saves go: Documents until the user saved somewhere.
-    QFileDialog dialog(this, tr("Export events"), ReportOutput::startFolder() + QLatin1Char('/') + m_suggestedName,
-                       tr("CSV files (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = ReportOutput::askSaveFile(this, tr("Export events"), m_suggestedName,
+                                                   tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
-    AppConfig::instance().setSavePath(QFileInfo(path).absolutePath());
     QString error;
     if (!exportEventsTo(path, &error))
         MessageBox::warning(this, tr("Export events"), tr("The events could not be saved: %1").arg(error));

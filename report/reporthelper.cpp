@@ -64,16 +64,25 @@ void ReportHelper::paintPage(const QRectF &pageRect, int pageIndex)
     p->restore();
 }
 
-void ReportHelper::paintFirstPage(const QRectF &pageRect)
+// A white page with its header; the header's rectangle, which the page's
+// content starts below.
+QRectF ReportHelper::paintPageFrame(const QRectF &pageRect, int pageNumber)
 {
     QPainter &p = *painter();
     p.fillRect(pageRect, Qt::white);
     p.setPen(Qt::black);
     const QRectF cr = contentRect(pageRect);
-    auto mm = [this](double v) { return m_style.mm(v); };
+    const QRectF header(cr.left(), cr.top(), cr.width(), m_style.mm(9.5));
+    paintHeader(header, pageNumber);
+    return header;
+}
 
-    const QRectF header(cr.left(), cr.top(), cr.width(), mm(9.5));
-    paintHeader(header, 1);
+void ReportHelper::paintFirstPage(const QRectF &pageRect)
+{
+    QPainter &p = *painter();
+    const QRectF cr = contentRect(pageRect);
+    auto mm = [this](double v) { return m_style.mm(v); };
+    const QRectF header = paintPageFrame(pageRect, 1);
     const QRectF patient(cr.left(), header.bottom() + mm(2), cr.width(), mm(38));
 
     TextBlockPainter text(p, m_style, m_input);
@@ -120,11 +129,8 @@ void ReportHelper::paintFirstPage(const QRectF &pageRect)
 void ReportHelper::paintChartPage(const QRectF &pageRect, int pageIndex)
 {
     QPainter &p = *painter();
-    p.fillRect(pageRect, Qt::white);
-    p.setPen(Qt::black);
     const QRectF cr = contentRect(pageRect);
-    const QRectF header(cr.left(), cr.top(), cr.width(), m_style.mm(9.5));
-    paintHeader(header, pageIndex + 1);
+    const QRectF header = paintPageFrame(pageRect, pageIndex + 1);
 
     const int rowHeight = int((cr.bottom() - header.bottom() - m_style.mm(14)) / 3);
     QRect row(int(cr.left()), int(header.bottom() + m_style.mm(2)), int(cr.width()), rowHeight);
@@ -139,11 +145,8 @@ void ReportHelper::paintChartPage(const QRectF &pageRect, int pageIndex)
 void ReportHelper::paintClinicalPage(const QRectF &pageRect)
 {
     QPainter &p = *painter();
-    p.fillRect(pageRect, Qt::white);
-    p.setPen(Qt::black);
     const QRectF cr = contentRect(pageRect);
-    const QRectF header(cr.left(), cr.top(), cr.width(), m_style.mm(9.5));
-    paintHeader(header, pageCount());
+    const QRectF header = paintPageFrame(pageRect, pageCount());
     ClinicalPage(p, m_style, m_input, m_analysis).paint(cr.adjusted(0, header.bottom() - cr.top() + m_style.mm(2), 0, 0));
 }
 

@@ -34,6 +34,7 @@ protected:
     void applyScale() override;
 
 private:
+    QRectF paintPageFrame(const QRectF &pageRect, int pageNumber);
     void paintFirstPage(const QRectF &pageRect);
     void paintChartPage(const QRectF &pageRect, int pageIndex);
     void paintClinicalPage(const QRectF &pageRect);

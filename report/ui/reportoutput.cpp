@@ -77,21 +77,25 @@ QString ReportOutput::startFolder()
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
-QString ReportOutput::askFile(QWidget *parent, const ReportInput &input, const QString &filter,
-                              const QString &suffix)
+QString ReportOutput::askSaveFile(QWidget *parent, const QString &title, const QString &name, const QString &filter,
+                                 const QString &suffix)
 {
-    AppConfig &config = AppConfig::instance();
     // Not the static dialog: only an instance adds the extension a name
     // typed without one needs, before the overwrite question is asked.
-    QFileDialog dialog(parent, tr("Save as"),
-                       startFolder() + QLatin1Char('/') + proposedFileName(input) + QLatin1Char('.') + suffix, filter);
+    QFileDialog dialog(parent, title, startFolder() + QLatin1Char('/') + name, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString path = dialog.selectedFiles().first();
-    config.setSavePath(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    AppConfig::instance().setSavePath(path.left(path.lastIndexOf(QLatin1Char('/'))));
     return path;
+}
+
+QString ReportOutput::askFile(QWidget *parent, const ReportInput &input, const QString &filter,
+                              const QString &suffix)
+{
+    return askSaveFile(parent, tr("Save as"), proposedFileName(input) + QLatin1Char('.') + suffix, filter, suffix);
 }
 
 void ReportOutput::print(QWidget *parent, const ReportInput &input, QStatusBar *status)

@@ -39,8 +39,11 @@ public:
     // Documents folder before the first save.
     static QString startFolder();
 
-    // Asks for a file under the start folder and remembers its folder;
-    // empty when cancelled. A name typed without an extension gets
-    // `suffix`, and the dialog asks before that file is replaced.
+    // Asks for a file under the start folder, proposing `name`, and
+    // remembers its folder; empty when cancelled. A name typed without an
+    // extension gets `suffix`, and the dialog asks before that file is replaced.
+    static QString askSaveFile(QWidget *parent, const QString &title, const QString &name, const QString &filter,
+                               const QString &suffix);
+    // The same for the report of `input`, under its proposed name.
     static QString askFile(QWidget *parent, const ReportInput &input, const QString &filter, const QString &suffix);
 };
