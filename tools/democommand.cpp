@@ -29,8 +29,7 @@ ToolCommand DemoCommand::command()
         ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"),
                              QStringLiteral("the data directory; created with its database when missing")),
         ToolOption::optional(QStringLiteral("end"), QStringLiteral("yyyy-MM-dd"),
-                             QStringLiteral("the day of the last night (today)"),
-                             [](const QString &value) { return endDate(value).isValid(); }),
+                             QStringLiteral("the day of the last night (today)"), isIsoDate),
         databaseOption(),
     };
     c.exits = {{ExitOk, QStringLiteral("every demo night is stored")},

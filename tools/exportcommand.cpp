@@ -10,11 +10,6 @@
 
 namespace {
 
-bool isDate(const QString &text)
-{
-    return QDate::fromString(text, Qt::ISODate).isValid();
-}
-
 bool isFormatList(const QString &text)
 {
     return !BatchExport::parseFormats(text).isEmpty();
@@ -41,8 +36,8 @@ ToolCommand ExportCommand::command()
         ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"), QStringLiteral("the data directory")),
         databaseOption(),
         ToolOption::optional(QStringLiteral("sn"), QStringLiteral("SN"), QStringLiteral("every night of this recorder")),
-        ToolOption::optional(QStringLiteral("from"), QStringLiteral("DATE"), QStringLiteral("nights from this day on"), isDate),
-        ToolOption::optional(QStringLiteral("to"), QStringLiteral("DATE"), QStringLiteral("nights up to this day"), isDate),
+        ToolOption::optional(QStringLiteral("from"), QStringLiteral("DATE"), QStringLiteral("nights from this day on"), isIsoDate),
+        ToolOption::optional(QStringLiteral("to"), QStringLiteral("DATE"), QStringLiteral("nights up to this day"), isIsoDate),
         ToolOption::required(QStringLiteral("formats"), QStringLiteral("LIST"),
                              QStringLiteral("comma-separated: pdf, csv, events, edf"), isFormatList),
         ToolOption::required(QStringLiteral("o"), QStringLiteral("FOLDER"), QStringLiteral("the folder to write into")),

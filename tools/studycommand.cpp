@@ -11,15 +11,6 @@
 #include "tooldatabase.h"
 #include "toolio.h"
 
-namespace {
-
-bool isDate(const QString &text)
-{
-    return QDate::fromString(text, Qt::ISODate).isValid();
-}
-
-} // namespace
-
 ToolCommand StudyCommand::command()
 {
     ToolCommand c;
@@ -35,8 +26,8 @@ ToolCommand StudyCommand::command()
         ToolOption::required(QStringLiteral("data-dir"), QStringLiteral("DIR"), QStringLiteral("the data directory")),
         databaseOption(),
         ToolOption::required(QStringLiteral("sn"), QStringLiteral("SN"), QStringLiteral("the recorder")),
-        ToolOption::required(QStringLiteral("from"), QStringLiteral("DATE"), QStringLiteral("the first day"), isDate),
-        ToolOption::required(QStringLiteral("to"), QStringLiteral("DATE"), QStringLiteral("the last day"), isDate),
+        ToolOption::required(QStringLiteral("from"), QStringLiteral("DATE"), QStringLiteral("the first day"), isIsoDate),
+        ToolOption::required(QStringLiteral("to"), QStringLiteral("DATE"), QStringLiteral("the last day"), isIsoDate),
         ToolOption::optional(QStringLiteral("o"), QStringLiteral("study.pdf"), QStringLiteral("the PDF to write")),
         ToolOption::optional(QStringLiteral("csv"), QStringLiteral("study.csv"), QStringLiteral("the CSV to write")),
     };
@@ -81,7 +72,7 @@ int StudyCommand::run(const QCommandLineParser &args)
     if (!csvPath.isEmpty()) {
         const QByteArray csv = study.csv();
         OutputFile file(csvPath);
-        if (file.write([&csv](QIODevice *d) { return d->write(csv) == csv.size(); }) != OutputFile::Written) {
+        if (file.write(csv) != OutputFile::Written) {
             err() << "cannot write " << csvPath << ": " << file.errorString() << '\n';
             return ExitFailed;
         }

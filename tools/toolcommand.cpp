@@ -1,5 +1,6 @@
 #include "toolcommand.h"
 
+#include <QDate>
 #include <QPair>
 #include <QRegularExpression>
 
@@ -67,6 +68,11 @@ QString misuse(const ToolCommand &command, const QCommandLineParser &parser)
 }
 
 } // namespace
+
+bool isIsoDate(const QString &value)
+{
+    return QDate::fromString(value, Qt::ISODate).isValid();
+}
 
 bool isBranchCode(const QString &value)
 {

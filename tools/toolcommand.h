@@ -64,3 +64,5 @@ struct ToolCommand
 
 // Eight hexadecimal digits, as a recorder reports its model.
 bool isBranchCode(const QString &value);
+// A day written yyyy-MM-dd.
+bool isIsoDate(const QString &value);
