@@ -10,6 +10,7 @@
 #include <qwt_scale_widget.h>
 
 #include "appconfig.h"
+#include "branchcodes.h"
 #include "recorddatabase.h"
 #include "timescakedraw.h"
 #include "trendaxes.h"
@@ -136,7 +137,7 @@ void TrendWidget::setAxes(TrendRange range, TrendSeries series)
 
 QString TrendWidget::valueTitle(TrendSeries series) const
 {
-    const bool oxygenLevel = TrendButtons::forBranchCode(m_branchCode).saysOxygenLevel;
+    const bool oxygenLevel = BranchCodes::saysOxygenLevel(m_branchCode);
     switch (series) {
     case TrendO2Score:
         return tr("O2 Score (0-10)");

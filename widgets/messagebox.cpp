@@ -38,7 +38,8 @@ int MessageBox::escapeAnswer(int buttons)
 }
 
 std::unique_ptr<QMessageBox> MessageBox::build(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                                               const QString &text, int buttons)
+                                               const QString &text, int buttons, const QMap<int, QString> &labels,
+                                               int defaultButton)
 {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setModal(true);
@@ -61,20 +62,25 @@ std::unique_ptr<QMessageBox> MessageBox::build(QWidget *parent, QMessageBox::Ico
     const int escape = escapeAnswer(buttons);
     QPushButton *cancel = nullptr;
     QPushButton *no = nullptr;
+    QPushButton *chosenDefault = nullptr;
     for (const Choice &choice : choices) {
         if (!(buttons & choice.flag))
             continue;
-        QPushButton *button = box->addButton(choice.label, choice.role);
+        QPushButton *button = box->addButton(labels.value(choice.flag, choice.label), choice.role);
         button->setProperty(flagProperty, int(choice.flag));
         if (choice.flag == Cancel)
             cancel = button;
         if (choice.flag == No)
             no = button;
+        if (choice.flag == defaultButton)
+            chosenDefault = button;
         if (choice.flag == escape)
             box->setEscapeButton(button);
     }
-    if (no || cancel)
-        box->setDefaultButton(no ? no : cancel);
+    if (!chosenDefault)
+        chosenDefault = no ? no : cancel;
+    if (chosenDefault)
+        box->setDefaultButton(chosenDefault);
     return box;
 }
 
@@ -113,14 +119,7 @@ int MessageBox::show(QWidget *parent, QMessageBox::Icon icon, const QString &tit
         qWarning().noquote() << "message box not shown on this platform:" << title << '|' << text;
         return escapeAnswer(buttons);
     }
-    const std::unique_ptr<QMessageBox> box = build(parent, icon, title, text, buttons);
-    for (QAbstractButton *button : box->buttons()) {
-        const int flag = button->property(flagProperty).toInt();
-        if (labels.contains(flag))
-            button->setText(labels.value(flag));
-        if (flag == defaultButton)
-            box->setDefaultButton(qobject_cast<QPushButton *>(button));
-    }
+    const std::unique_ptr<QMessageBox> box = build(parent, icon, title, text, buttons, labels, defaultButton);
     return run(*box);
 }
 

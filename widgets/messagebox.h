@@ -42,7 +42,8 @@ public:
 
     // The box show() would run, not yet shown.
     static std::unique_ptr<QMessageBox> build(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                                              const QString &text, int buttons);
+                                              const QString &text, int buttons,
+                                              const QMap<int, QString> &labels = {}, int defaultButton = 0);
     // Runs a built box; the flag of the clicked button, 0 when it closed without one.
     static int run(QMessageBox &box);
     // What Escape and the window's close button answer: Cancel, else No,
