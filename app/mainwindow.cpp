@@ -696,25 +696,18 @@ void MainWindow::setUpReportZoom()
         button->setObjectName(QString::fromLatin1(b.name));
         button->setText(b.keys.isEmpty() ? b.text : b.keys == QKeySequence::ZoomIn ? QStringLiteral("+")
                                                                                    : QString(QChar(0x2212)));
-        button->setToolTip(b.keys.isEmpty() ? b.text
-                                            : QStringLiteral("%1 (%2)").arg(b.text, b.keys.toString(QKeySequence::NativeText)));
+        button->setToolTip(b.text);
         button->setCheckable(b.keys.isEmpty());
         connect(button, &QToolButton::clicked, m_zoom, b.slot);
         row->addWidget(button);
         if (b.keys.isEmpty())
             continue;
         // Ctrl and the "+" key arrive as Ctrl+= on keyboards where "+" needs Shift.
-        auto *action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(b.name).replace(QLatin1String("toolButton"), QLatin1String("action")));
         QList<QKeySequence> keys{b.keys};
         if (b.keys == QKeySequence::ZoomIn)
             keys.append(QKeySequence(Qt::CTRL + Qt::Key_Equal));
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, [this, button] {
-            if (m_zoomControls->isVisible())
-                button->click();
-        });
-        addAction(action);
+        const QString name = QString::fromLatin1(b.name).replace(QLatin1String("toolButton"), QLatin1String("action"));
+        addShortcut(button, keys, name.toLatin1().constData(), b.text);
     }
     auto showMode = [this] {
         findChild<QToolButton *>(QStringLiteral("toolButton_fitWidth"))->setChecked(m_zoom->mode() == ReportZoom::FitWidth);
@@ -749,27 +742,29 @@ void MainWindow::showReportExtras(QWidget *shown)
     ui->scrollArea_Report->setWidgetResizable(qobject_cast<TrendWidget *>(shown) != nullptr);
 }
 
-void MainWindow::addShortcut(QPushButton *button, const QKeySequence &keys, const char *name)
+void MainWindow::addShortcut(QAbstractButton *button, const QList<QKeySequence> &keys, const char *name,
+                             const QString &what)
 {
     auto *action = new QAction(this);
     action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
+    action->setShortcuts(keys);
     // What the button would not do (hidden, disabled), its key does not do either.
     connect(action, &QAction::triggered, button, [button] {
         if (button->isVisible() && button->isEnabled())
             button->click();
     });
     addAction(action);
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys.toString(QKeySequence::NativeText)));
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(what.isEmpty() ? button->text() : what,
+                                                     keys.constFirst().toString(QKeySequence::NativeText)));
 }
 
 void MainWindow::setUpShortcuts()
 {
-    addShortcut(ui->pushButton_print, QKeySequence::Print, "action_print");
-    addShortcut(ui->pushButton_pdf, QKeySequence(Qt::CTRL + Qt::Key_S), "action_pdf");
-    addShortcut(ui->pushButton_csv, QKeySequence(Qt::CTRL + Qt::Key_E), "action_csv");
-    addShortcut(ui->pushButton_Download, QKeySequence(Qt::CTRL + Qt::Key_D), "action_download");
-    addShortcut(ui->btnFaq, QKeySequence(Qt::Key_F1), "action_faq");
+    addShortcut(ui->pushButton_print, {QKeySequence(QKeySequence::Print)}, "action_print");
+    addShortcut(ui->pushButton_pdf, {QKeySequence(Qt::CTRL + Qt::Key_S)}, "action_pdf");
+    addShortcut(ui->pushButton_csv, {QKeySequence(Qt::CTRL + Qt::Key_E)}, "action_csv");
+    addShortcut(ui->pushButton_Download, {QKeySequence(Qt::CTRL + Qt::Key_D)}, "action_download");
+    addShortcut(ui->btnFaq, {QKeySequence(Qt::Key_F1)}, "action_faq");
 }
 
 void MainWindow::setUpRecordSearch()

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QModelIndexList>
 #include <QPointer>
+#include <QKeySequence>
 #include <QStringList>
 
 class DeviceController;
@@ -13,7 +14,7 @@ class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
+class QAbstractButton;
 class QTimer;
 class RecordFilter;
 class ReminderLegend;
@@ -122,7 +123,10 @@ private:
     void setUpShortcuts();
     void setUpRecordSearch();
     void setUpReminderLegend();
-    void addShortcut(QPushButton *button, const QKeySequence &keys, const char *name);
+    // Keys that click the button while it is there to click; its tooltip
+    // names them after `what` (the button's text when empty).
+    void addShortcut(QAbstractButton *button, const QList<QKeySequence> &keys, const char *name,
+                     const QString &what = QString());
     void showReportExtras(QWidget *shown);
     bool confirmCloseDuringDownload();
 
